@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "formula/expression_tokens.h"
+#include "formula/formula_def.h"
 #include "formula_helpers.h"
 
 using ::testing::ElementsAre;
@@ -277,6 +278,23 @@ TEST(RestoreModelFormula, RecompilesTheUserFunctionAndSizesTheWorkArray)
     const CmpFormula other = cmp;
     EXPECT_EQ(RestoreModelFormula(cmp, false, "", "", ""), 0);
     EXPECT_EQ(cmp.CmpCode, other.CmpCode);
+}
+
+TEST(FormulaDef, TheCallersDefinitionsCompile)
+{
+    const struct {
+        std::string definition;
+        int slots;
+    } cases[] = {
+        {UserFunctionDefinition("a,b", "a*x+b"), 3},
+        {DataFormulaDefinition("LOG(y)+dx*dy-x"), 4},
+        {GraphFunctionDefinition("x^2"), 2},
+    };
+    for (const auto& c : cases) {
+        CmpFormula cmp;
+        ASSERT_EQ(CompileListed(cmp, c.definition), 0) << c.definition;
+        EXPECT_EQ(cmp.CmpLastSlot + 1, c.slots) << c.definition;
+    }
 }
 
 TEST(RefillWork, CopiesEachSlotsValueThroughTheSlotMap)
