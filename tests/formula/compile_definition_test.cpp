@@ -221,10 +221,10 @@ std::string Operands(int count)
 TEST(CompileDefinition, HundredOperandsCompileAndTheHundredAndFirstFails)
 {
     CmpFormula cmp;
-    ASSERT_EQ(CompileListed(cmp, "y@x@ @ @" + Operands(100)), 0);
-    EXPECT_EQ(cmp.CmpLastSlot, 99);
-    EXPECT_EQ(cmp.CmpSlotMap.size(), 100u);
-    ASSERT_EQ(CompileListed(cmp, "y@x@ @ @" + Operands(101)), -1);
+    ASSERT_EQ(CompileListed(cmp, "y@x@ @ @" + Operands(kMaxSlots)), 0);
+    EXPECT_EQ(cmp.CmpLastSlot, kMaxSlots - 1);
+    EXPECT_EQ(cmp.CmpSlotMap.size(), static_cast<std::size_t>(kMaxSlots));
+    ASSERT_EQ(CompileListed(cmp, "y@x@ @ @" + Operands(kMaxSlots + 1)), -1);
     EXPECT_THAT(ErrorLines(cmp), ElementsAre("* ERR. Scrittura dell'Espressione Errata"));
 }
 
