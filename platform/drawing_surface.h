@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/text_metric.h"
 #include "shell/fonts.h"
 
 // 32-bit RGB with red in the low byte, then green, then blue.
@@ -15,12 +16,12 @@ constexpr RgbColor Rgb(int r, int g, int b)
     return static_cast<RgbColor>(r) | (static_cast<RgbColor>(g) << 8) | (static_cast<RgbColor>(b) << 16);
 }
 
-class DrawingSurface {
+class DrawingSurface : public TextMetric {
 public:
-    virtual ~DrawingSurface() = default;
-
     // Clears the image to the background colour; the position goes to (0, 0).
     virtual void Clear() = 0;
+    // The background colour; the image takes it at the next Clear.
+    virtual void SetBackColor(RgbColor color) = 0;
     virtual RgbColor BackColor() const = 0;
 
     virtual void SetFont(const FontSpec& font) = 0;
@@ -34,9 +35,8 @@ public:
     virtual double CurrentX() const = 0;
     virtual double CurrentY() const = 0;
 
-    // Width and height of a text (code page 437 bytes) in the current font.
-    virtual double TextWidth(const std::string& text) const = 0;
-    virtual double TextHeight(const std::string& text) const = 0;
+    // TextWidth and TextHeight (TextMetric) measure in the current font.
+
     // Prints at the current position (its top-left corner) in the fore
     // colour on a transparent background; the position moves to the end of
     // the text on the same line.

@@ -20,6 +20,9 @@ struct MsgCall {
     int CloseAnswer = 0;
 };
 
+// The number a box returns when it is closed without a button.
+int AnswerOnClose(const MsgCall& call);
+
 class MessageBox {
 public:
     virtual ~MessageBox() = default;

@@ -1,0 +1,8 @@
+#include "platform/qt/bell_sound.h"
+
+#include <QApplication>
+
+void BellSound::Tone(int, int)
+{
+    QApplication::beep();
+}

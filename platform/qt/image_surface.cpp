@@ -1,0 +1,92 @@
+#include "platform/qt/image_surface.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/qt/font_map.h"
+#include "platform/qt/oem_text.h"
+
+namespace {
+
+constexpr double kInchesPerMeter = 1 / 0.0254;
+
+}  // namespace
+
+QColor ToQColor(RgbColor color)
+{
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+ImageSurface::ImageSurface(double twipsPerPixelX, double twipsPerPixelY, std::function<void()> onRefresh)
+    : twipsX_(twipsPerPixelX), twipsY_(twipsPerPixelY), onRefresh_(std::move(onRefresh)),
+      image_(1, 1, QImage::Format_RGB32)
+{
+    // The image has the screen's resolution, so text is measured and drawn
+    // at the size it has in the window.
+    image_.setDotsPerMeterX(static_cast<int>(std::lround(1440 / twipsX_ * kInchesPerMeter)));
+    image_.setDotsPerMeterY(static_cast<int>(std::lround(1440 / twipsY_ * kInchesPerMeter)));
+    image_.fill(ToQColor(back_));
+}
+
+void ImageSurface::Resize(QSize pixels)
+{
+    if (pixels == image_.size() || pixels.isEmpty())
+        return;
+    QImage grown(pixels, QImage::Format_RGB32);
+    grown.setDotsPerMeterX(image_.dotsPerMeterX());
+    grown.setDotsPerMeterY(image_.dotsPerMeterY());
+    grown.fill(ToQColor(back_));
+    QPainter(&grown).drawImage(0, 0, image_);
+    image_ = std::move(grown);
+}
+
+double ImageSurface::TextWidth(const std::string& text) const
+{
+    return QFontMetricsF(font_, &image_).horizontalAdvance(OemToQString(text)) * twipsX_;
+}
+
+// One line of text: the height of the font, whatever the characters.
+double ImageSurface::TextHeight(const std::string&) const
+{
+    return QFontMetricsF(font_, &image_).height() * twipsY_;
+}
+
+void ImageSurface::Clear()
+{
+    image_.fill(ToQColor(back_));
+    x_ = 0;
+    y_ = 0;
+}
+
+void ImageSurface::SetFont(const FontSpec& font)
+{
+    font_ = ToQFont(font);
+}
+
+void ImageSurface::Print(const std::string& text)
+{
+    const QString shown = OemToQString(text);
+    QPainter painter(&image_);
+    painter.setFont(font_);
+    painter.setPen(ToQColor(fore_));
+    const QFontMetricsF metrics(font_, &image_);
+    painter.drawText(QPointF(x_ / twipsX_, y_ / twipsY_ + metrics.ascent()), shown);
+    x_ += metrics.horizontalAdvance(shown) * twipsX_;
+}
+
+void ImageSurface::Line(double x1, double y1, double x2, double y2, RgbColor color)
+{
+    QPainter painter(&image_);
+    painter.setPen(QPen(ToQColor(color), drawWidth_));
+    painter.drawLine(QPointF(x1 / twipsX_, y1 / twipsY_), QPointF(x2 / twipsX_, y2 / twipsY_));
+    x_ = x2;
+    y_ = y2;
+}
+
+void ImageSurface::Refresh()
+{
+    if (onRefresh_)
+        onRefresh_();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// A drawing surface on a persistent image: what is drawn stays in the image
+// until it is cleared, whatever covers the window that shows it.
+#include <QFont>
+#include <QImage>
+#include <functional>
+
+#include "platform/drawing_surface.h"
+
+class ImageSurface : public DrawingSurface {
+public:
+    // onRefresh shows the image at once (the window that shows it).
+    ImageSurface(double twipsPerPixelX, double twipsPerPixelY, std::function<void()> onRefresh = {});
+
+    const QImage& Image() const { return image_; }
+    // A new size in pixels; what is drawn stays at its place, new parts take
+    // the background colour.
+    void Resize(QSize pixels);
+
+    double TextWidth(const std::string& text) const override;
+    double TextHeight(const std::string& text) const override;
+
+    void Clear() override;
+    void SetBackColor(RgbColor color) override { back_ = color; }
+    RgbColor BackColor() const override { return back_; }
+    void SetFont(const FontSpec& font) override;
+    void SetForeColor(RgbColor color) override { fore_ = color; }
+    RgbColor ForeColor() const override { return fore_; }
+    void SetDrawWidth(int pixels) override { drawWidth_ = pixels; }
+    int DrawWidth() const override { return drawWidth_; }
+    void SetCurrentX(double twips) override { x_ = twips; }
+    void SetCurrentY(double twips) override { y_ = twips; }
+    double CurrentX() const override { return x_; }
+    double CurrentY() const override { return y_; }
+    void Print(const std::string& text) override;
+    void Line(double x1, double y1, double x2, double y2, RgbColor color) override;
+    double PixelWidthTwips() const override { return twipsX_; }
+    double PixelHeightTwips() const override { return twipsY_; }
+    void Refresh() override;
+
+private:
+    double twipsX_;
+    double twipsY_;
+    std::function<void()> onRefresh_;
+    QImage image_;
+    QFont font_;
+    RgbColor back_ = Rgb(255, 255, 255);
+    RgbColor fore_ = Rgb(0, 0, 0);
+    int drawWidth_ = 1;
+    double x_ = 0;
+    double y_ = 0;
+};
+
+QColor ToQColor(RgbColor color);
