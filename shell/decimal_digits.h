@@ -24,6 +24,6 @@ DecimalDigits ShortestDigits(double v);
 
 // Keeps the first keep significant digits, halves away from zero; a carry
 // past the first digit raises Exp10 (0.99996 to four digits is 0.1 x 10^1).
-// keep <= 0 leaves zero or, when the dropped part is at least a half, one
-// unit of the digit before the first.
+// keep == 0 leaves zero, or 0.1 x 10^(Exp10 + 1) when the digits are at
+// least a half; keep < 0 leaves zero.
 void RoundDigits(DecimalDigits& d, int keep);
