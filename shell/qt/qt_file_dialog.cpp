@@ -1,0 +1,54 @@
+#include "shell/qt/qt_file_dialog.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "platform/qt/oem_text.h"
+
+QtFileDialog::QtFileDialog(QWidget* owner) : owner_(owner) {}
+
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogSettings& settings, FileDialogMode mode)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setWindowTitle(OemToQString(settings.Title));
+    // A name that does not exist is accepted also when opening: the chooser
+    // itself asks the user what to do about it.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(mode == FileDialogMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, mode == FileDialogMode::Save);
+
+    QStringList filters;
+    for (const auto& filter : settings.Filters)
+        filters.append(OemToQString(filter));
+    dialog.setNameFilters(filters);
+    if (settings.FilterIndex >= 0 && settings.FilterIndex < filters.size())
+        dialog.selectNameFilter(filters.at(settings.FilterIndex));
+
+    if (!settings.InitDir.empty())
+        dialog.setDirectory(OemToQString(settings.InitDir));
+    if (!settings.FileName.empty())
+        dialog.selectFile(OemToQString(settings.FileName));
+}
+
+std::optional<std::string> QtFileDialog::Show(FileDialogMode mode)
+{
+    for (;;) {
+        QFileDialog dialog(owner_);
+        ConfigureFileDialog(dialog, Settings, mode);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        bool lossy = false;
+        std::string path = QStringToOem(dialog.selectedFiles().constFirst(), &lossy);
+        if (!lossy)
+            return path;
+        // The program holds names in code page 437; a name it cannot hold
+        // would open another file, so it is refused and the dialog comes back.
+        QMessageBox refusal(QMessageBox::Warning, OemToQString(Settings.Title),
+                            QStringLiteral("Il Nome del File contiene caratteri che il programma NON puo` usare: "
+                                           "sceglierne un altro."),
+                            QMessageBox::Ok, owner_);
+        refusal.setTextFormat(Qt::PlainText);
+        refusal.exec();
+    }
+}
