@@ -23,11 +23,7 @@ GraphWindow::GraphWindow(QWidget* parent)
 {
 }
 
-PageCm GraphWindow::PrintableArea() const
-{
-    const QSizeF area = PrintableAreaCm();
-    return {area.width(), area.height()};
-}
+PageCm GraphWindow::PrintableArea() const { return PrintableAreaCm(); }
 
 bool GraphWindow::Start(const GraphStart& start)
 {

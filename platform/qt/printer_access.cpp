@@ -54,10 +54,10 @@ std::unique_ptr<QPrinter> NewPrintJob()
     return printer;
 }
 
-QSizeF PrintableAreaCm()
+PageCm PrintableAreaCm()
 {
     const QRectF area = MakePrinter()->pageLayout().paintRect(QPageLayout::Millimeter);
-    return area.size() / 10;
+    return {area.width() / 10, area.height() / 10};
 }
 
 QRectF CentredOn(const QRectF& page, const QSizeF& picture)

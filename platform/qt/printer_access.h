@@ -12,6 +12,8 @@
 #include <QString>
 #include <memory>
 
+#include "platform/graph_backend.h"
+
 void SetPdfDirectory(const QString& directory);
 QString PdfDirectory();
 // A name of the form "Torvan-YYYYMMDD-HHMMSS.pdf" in the directory, with
@@ -23,7 +25,7 @@ bool HasSystemPrinter();
 std::unique_ptr<QPrinter> NewPrintJob();
 // The printable area of the printer's page in its default orientation, in
 // centimetres: the default printer's, or that of the A4 PDF page.
-QSizeF PrintableAreaCm();
+PageCm PrintableAreaCm();
 
 // Where a picture lies centred on a page, also when it is larger than the
 // page (it then overhangs every side by the same amount).

@@ -14,11 +14,7 @@ PrinterGraphBackend::~PrinterGraphBackend()
         painter_.end();
 }
 
-PageCm PrinterGraphBackend::PrintableArea() const
-{
-    const QSizeF area = PrintableAreaCm();
-    return {area.width(), area.height()};
-}
+PageCm PrinterGraphBackend::PrintableArea() const { return PrintableAreaCm(); }
 
 bool PrinterGraphBackend::Start(const GraphStart& start)
 {

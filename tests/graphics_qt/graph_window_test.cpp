@@ -11,9 +11,9 @@ namespace {
 
 TEST(GraphWindow, TheWindowIsThePageMagnifiedByHalfTheScale)
 {
-    const QSizeF area = PrintableAreaCm();
-    const double longSide = std::max(area.width(), area.height());
-    const double shortSide = std::min(area.width(), area.height());
+    const PageCm area = PrintableAreaCm();
+    const double longSide = std::max(area.Width, area.Height);
+    const double shortSide = std::min(area.Width, area.Height);
     for (const float scale : {1.0f, 2.0f, 2.5f}) {
         GraphWindow window;
         VeltCls dev;
@@ -33,11 +33,11 @@ TEST(GraphWindow, WithoutAPrinterThePageIsTheDefaultA4PrintableArea)
 {
     if (HasSystemPrinter())
         GTEST_SKIP() << "the page comes from the system printer";
-    const QSizeF area = PrintableAreaCm();
-    EXPECT_GT(area.width(), 19);
-    EXPECT_LE(area.width(), 21);
-    EXPECT_GT(area.height(), 28);
-    EXPECT_LE(area.height(), 29.7);
+    const PageCm area = PrintableAreaCm();
+    EXPECT_GT(area.Width, 19);
+    EXPECT_LE(area.Width, 21);
+    EXPECT_GT(area.Height, 28);
+    EXPECT_LE(area.Height, 29.7);
 }
 
 // A small figure through the backend: a clipped frame, lines, a filled

@@ -71,9 +71,9 @@ TEST_F(PrinterGraph, ThePrinterSurfaceIsThePrintableAreaInTwips)
     PrinterGraphBackend printer;
     VeltCls dev;
     ASSERT_TRUE(dev.VeltGrStr(printer, "LANDSCAPE", 1));
-    const QSizeF area = PrintableAreaCm();
-    EXPECT_NEAR(dev.XrLog, std::max(area.width(), area.height()), 1e-4);
-    EXPECT_NEAR(dev.YtLog, std::min(area.width(), area.height()), 1e-4);
+    const PageCm area = PrintableAreaCm();
+    EXPECT_NEAR(dev.XrLog, std::max(area.Width, area.Height), 1e-4);
+    EXPECT_NEAR(dev.YtLog, std::min(area.Width, area.Height), 1e-4);
     // one page centimetre is 566.93 twips of the printer, whatever its resolution
     EXPECT_NEAR(dev.xScaleL2S, 566.93, 0.5);
     EXPECT_NEAR(-dev.yScaleL2S, 566.93, 0.5);
