@@ -3,6 +3,8 @@
 // from the screen's logical resolution, and its size in twips.
 #include <QRect>
 
+#include "platform/twips.h"
+
 class QScreen;
 class QWidget;
 struct WindowRect;
@@ -14,10 +16,11 @@ struct ScreenMetrics {
     double HeightTwips = 0;
 };
 
-// 96 dots per inch give 15 twips per pixel.
+// 96 dots per inch give 15 twips per pixel; a screen that reports no
+// resolution counts as 96.
 constexpr double TwipsPerPixel(double dotsPerInch)
 {
-    return 1440.0 / dotsPerInch;
+    return kTwipsPerInch / (dotsPerInch > 0 ? dotsPerInch : 96.0);
 }
 
 // The given screen, or the primary one.
