@@ -1,5 +1,6 @@
 #include "analysis/check_data_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "analysis/data_number.h"
 #include "analysis/file_lines.h"
 #include "shell/err_flag.h"
+#include "shell/path_words.h"
 
 namespace {
 
@@ -37,17 +39,18 @@ private:
 // Line 3: the declared count and whether the points carry x uncertainties.
 void CheckCountLine(const std::string& reduced, int line, DataFileCheck& check, Listing& listing)
 {
-    std::vector<std::string> items = DatItems(reduced);
-    if (items.size() > 2)
-        items.resize(2);
-    check.HasDx = items.size() == 2;
-    for (std::size_t j = 0; j < items.size(); ++j) {
+    std::vector<std::string> items;
+    int n = 0;
+    SplitWords(reduced, items, n);
+    n = std::min(n, 2);
+    check.HasDx = n == 2;
+    for (int j = 1; j <= n; ++j) {
         const auto value = ParseDatNumber(items[j]);
         if (!value) {
-            listing.NotNumeric(line, static_cast<int>(j) + 1, items[j]);
+            listing.NotNumeric(line, j, items[j]);
             continue;
         }
-        if (j > 0)
+        if (j > 1)
             continue;
         // The count is a 16-bit number wherever it is kept; one that does not
         // fit is refused here instead of wrapping around.
@@ -64,18 +67,20 @@ void CheckCountLine(const std::string& reduced, int line, DataFileCheck& check, 
 void CheckPointLine(const std::string& text, const std::string& reduced, int line, DataFileCheck& check,
                     Listing& listing)
 {
-    const std::vector<std::string> items = DatItems(reduced);
-    const std::size_t expected = check.HasDx ? 4 : 3;
-    if (items.size() != expected) {
+    std::vector<std::string> items;
+    int n = 0;
+    SplitWords(reduced, items, n);
+    const int expected = check.HasDx ? 4 : 3;
+    if (n != expected) {
         // The count is written with a blank in its sign position.
         listing.Add("***ERR. Linea " + std::to_string(line) + ": " + text + kCrLf +
                     "   le linee Dati DEVONO contenere  " + std::to_string(expected) + " dati." + kCrLf);
         return;
     }
     bool allNumeric = true;
-    for (std::size_t j = 0; j < items.size(); ++j) {
+    for (int j = 1; j <= n; ++j) {
         if (!ParseDatNumber(items[j])) {
-            listing.NotNumeric(line, static_cast<int>(j) + 1, items[j]);
+            listing.NotNumeric(line, j, items[j]);
             allNumeric = false;
         }
     }

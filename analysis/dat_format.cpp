@@ -17,17 +17,3 @@ bool IsDatComment(const std::string& reduced)
 {
     return reduced.empty() || reduced.front() == '%';
 }
-
-std::vector<std::string> DatItems(const std::string& reduced)
-{
-    std::vector<std::string> items;
-    std::size_t pos = reduced.find_first_not_of(' ');
-    while (pos != std::string::npos) {
-        const std::size_t end = reduced.find(' ', pos);
-        items.push_back(reduced.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
-        pos = end == std::string::npos ? end : reduced.find_first_not_of(' ', end);
-    }
-    if (items.empty())
-        items.emplace_back();
-    return items;
-}

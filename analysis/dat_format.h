@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <vector>
 
 // The line classification of data files.
 
@@ -13,7 +12,3 @@ bool IsDatComment(const std::string& reduced);
 
 // The most points a data set holds: twice the count must fit 16 bits.
 constexpr int kMaxDatPoints = 16383;
-
-// The items of a reduced line, separated by one or more blanks; a line of
-// blanks only gives one empty item.
-std::vector<std::string> DatItems(const std::string& reduced);

@@ -1,18 +1,34 @@
 #include "analysis/read_data_file.h"
 
+#include <optional>
 #include <vector>
 
 #include "analysis/dat_format.h"
 #include "analysis/data_number.h"
 #include "analysis/file_lines.h"
 #include "analysis/oem_to_graph_text.h"
+#include "shell/path_words.h"
 #include "shell/run_state.h"
 
 namespace {
 
-double Item(const std::vector<std::string>& items, std::size_t j)
+// The values of a point line, nothing when it is not one (the checker
+// counted only lines of the expected number of numeric items).
+std::optional<std::vector<double>> PointValues(const std::string& reduced, int expected)
 {
-    return ParseDatNumber(items[j]).value_or(0.0);
+    std::vector<std::string> items;
+    int n = 0;
+    SplitWords(reduced, items, n);
+    if (n != expected)
+        return std::nullopt;
+    std::vector<double> values(static_cast<std::size_t>(n) + 1);
+    for (int j = 1; j <= n; ++j) {
+        const auto value = ParseDatNumber(items[j]);
+        if (!value)
+            return std::nullopt;
+        values[j] = *value;
+    }
+    return values;
 }
 
 }  // namespace
@@ -28,7 +44,7 @@ void ReadDataFile(RunState& state, const std::string& file, int n, bool hasDx)
     ResizeModelCurve(state.Curve, n);
 
     const std::vector<std::string> lines = ReadFileLines(file);
-    const std::size_t expected = hasDx ? 4 : 3;
+    const int expected = hasDx ? 4 : 3;
     int k = 0;
     int p = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -41,24 +57,17 @@ void ReadDataFile(RunState& state, const std::string& file, int n, bool hasDx)
         } else if (k == 2) {
             data.DatLegY = OemToGraphText(lines[i]);
         } else if (k >= 4) {
-            // The checker counted only the lines with the right number of
-            // numeric items; the others are not points.
-            const std::vector<std::string> items = DatItems(reduced);
-            if (items.size() != expected || p == n)
-                continue;
-            bool numeric = true;
-            for (const std::string& item : items)
-                numeric = numeric && ParseDatNumber(item).has_value();
-            if (!numeric)
+            const auto v = PointValues(reduced, expected);
+            if (!v || p == n)
                 continue;
             ++p;
-            data.DatX[p] = Item(items, 0);
-            data.DatY[p] = Item(items, 1);
+            data.DatX[p] = (*v)[1];
+            data.DatY[p] = (*v)[2];
             if (hasDx) {
-                data.DatDx[p] = Item(items, 2);
-                data.DatDy[p] = Item(items, 3);
+                data.DatDx[p] = (*v)[3];
+                data.DatDy[p] = (*v)[4];
             } else {
-                data.DatDy[p] = Item(items, 2);
+                data.DatDy[p] = (*v)[3];
             }
         }
     }
