@@ -1,0 +1,128 @@
+#include "shell/choose_file.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "platform/oem_path.h"
+#include "shell/file_dialog.h"
+#include "shell/message_box.h"
+#include "shell/path_words.h"
+#include "shell/run_state.h"
+
+namespace {
+
+struct KindFiles {
+    const char* Name;  // as the dialog and the messages name the kind
+    std::string* Dir;
+    std::string* Ext;
+};
+
+std::optional<KindFiles> FilesOfKind(RunState& state, int kind)
+{
+    switch (kind) {
+    case kDataFiles:
+        return KindFiles{"Dati", &state.DatDir, &state.DatExt};
+    case kFunctionFiles:
+        return KindFiles{"Funzioni", &state.FunDir, &state.FunExt};
+    case kGraphFiles:
+        return KindFiles{"Grafici", &state.GraDir, &state.GraExt};
+    default:
+        return std::nullopt;
+    }
+}
+
+// The kind's entry shows the files with its extension; a kind whose last
+// file had none shows every file ("*." would show only names without a
+// point, which is not what the user chose from).
+std::string KindFilter(const KindFiles& files)
+{
+    const std::string pattern = files.Ext->empty() ? "*" : "*." + *files.Ext;
+    return std::string("File ") + files.Name + " (" + pattern + ")";
+}
+
+enum class Presence { Exists, Missing, Unreadable };
+
+// A directory or a device is no file to be read: it counts as missing.
+Presence FilePresence(const std::string& file)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(OemPath(file), ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return Presence::Missing;
+    if (ec)
+        return Presence::Unreadable;
+    return std::filesystem::is_regular_file(status) ? Presence::Exists : Presence::Missing;
+}
+
+bool AskToChooseAgain(MessageBox& box, const ProgramWindow* mainWindow, const KindFiles& files,
+                      const std::string& file)
+{
+    MsgCall call;
+    call.Caller = mainWindow;
+    call.Title = std::string("TORVAN: Lettura File ") + files.Name;
+    call.Msg = std::string("Il File ") + files.Name + " Specificato: " + file + " NON Esiste!";
+    call.IconNumber = kIconQuestion;
+    call.CmdCap = {"&Continua", "&Rinuncia"};
+    call.kOriCen = 0;
+    call.kVerCen = 0;
+    return box.GetMsg(call) == 1;
+}
+
+}  // namespace
+
+void ChooseFile(RunState& state, FileDialog& dialog, MessageBox& box, const ProgramWindow* mainWindow,
+                std::string& file, int kind, int mode)
+{
+    state.ErrFlag = kErrOk;
+    const auto files = FilesOfKind(state, kind);
+    if (!files || mode < kChooseRead || mode > kChooseSave) {
+        state.ErrFlag = kErrFail;
+        return;
+    }
+    FileDialogSettings& settings = dialog.Settings;
+    settings.FileName = file;
+    settings.InitDir = *files->Dir;
+    settings.Filters = {"Tutti i File (*)", KindFilter(*files)};
+    settings.FilterIndex = 1;
+    const auto dialogMode = mode == kChooseSave ? FileDialogMode::Save : FileDialogMode::Open;
+
+    for (;;) {
+        const auto chosen = dialog.Show(dialogMode);
+        if (!chosen) {
+            state.ErrFlag = kErrCancelled;
+            return;
+        }
+        if (mode != kChooseRead) {
+            file = *chosen;
+            return;
+        }
+        switch (FilePresence(*chosen)) {
+        case Presence::Exists: {
+            file = *chosen;
+            std::string dir, name, ext;
+            SplitPath(file, dir, name, ext);
+            *files->Ext = ext;
+            *files->Dir = FileDirectory(file);
+            return;
+        }
+        case Presence::Missing:
+            if (AskToChooseAgain(box, mainWindow, *files, *chosen)) {
+                settings.FileName.clear();
+                continue;
+            }
+            file = *chosen;
+            state.ErrFlag = kErrFail;
+            return;
+        case Presence::Unreadable:
+            // The file system would not say whether the file is there (a
+            // directory without access rights): tell the user why nothing
+            // is read, rather than claiming the file is missing.
+            file = *chosen;
+            box.PlainMsg(std::string("Il File ") + files->Name + " Specificato: " + file + " NON e` Accessibile!",
+                         std::string("TORVAN: Lettura File ") + files->Name);
+            state.ErrFlag = kErrFail;
+            return;
+        }
+    }
+}
