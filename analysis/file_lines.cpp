@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/oem_path.h"
+
 std::vector<std::string> SplitFileLines(const std::string& text)
 {
     std::vector<std::string> lines(1);
@@ -24,7 +26,7 @@ std::vector<std::string> SplitFileLines(const std::string& text)
 
 std::vector<std::string> ReadFileLines(const std::string& file)
 {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(OemPath(file), std::ios::binary);
     if (!in)
         return std::vector<std::string>(1);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

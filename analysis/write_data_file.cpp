@@ -7,6 +7,7 @@
 
 #include "analysis/dat_format.h"
 #include "analysis/data_set.h"
+#include "platform/oem_path.h"
 #include "shell/number_picture.h"
 
 namespace {
@@ -61,7 +62,8 @@ std::string DataFileText(const DataSet& data)
 DataFileWrite WriteDataFile(const std::string& file, const DataSet& data)
 {
     const std::string text = DataFileText(data);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    const auto path = OemPath(file);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         return DataFileWrite::OpenFailed;
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -69,7 +71,7 @@ DataFileWrite WriteDataFile(const std::string& file, const DataSet& data)
     if (out.fail())
         return DataFileWrite::WriteFailed;
     std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
+    const auto size = std::filesystem::file_size(path, ec);
     if (ec || size != text.size())
         return DataFileWrite::WriteFailed;
     return DataFileWrite::Ok;
