@@ -1,0 +1,158 @@
+#include "analysis/data_read_command.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fake_windows.h"
+#include "shell/run_state.h"
+
+namespace {
+
+std::string Fixture(const std::string& name)
+{
+    return std::string(TORVAN_TEST_DATA) + "/" + name;
+}
+
+class ReadCommandTest : public ::testing::Test {
+protected:
+    RunState state;
+    FakeBox box;
+    FakeOut out;
+    FakeMain main{state};
+    FakeDialog dialog;
+
+    void Read(const std::string& name)
+    {
+        dialog.Answers.push_back(Fixture(name));
+        MenDatLet_Click(state, box, out, main, dialog);
+    }
+};
+
+TEST_F(ReadCommandTest, ValidFileBecomesTheDataSet)
+{
+    state.Fig.GraText = {"", "DATI", "FUNZIONE", "DIFF"};
+    state.Fig.DifText = "1 2 3";
+    state.ErrFlag = 5;
+    Read("commented.dat");
+
+    ASSERT_EQ(dialog.Shown.size(), 1u);
+    EXPECT_EQ(dialog.Shown[0].Title, "TORVAN: Lettura File Dati");
+    EXPECT_EQ(dialog.Modes[0], FileDialogMode::Open);
+    EXPECT_EQ(state.FileKind, kDataFiles);
+    EXPECT_TRUE(box.Calls.empty());
+    EXPECT_TRUE(out.Calls.empty());
+
+    EXPECT_TRUE(state.DatOk);
+    EXPECT_EQ(state.DatFile, Fixture("commented.dat"));
+    EXPECT_EQ(state.Data.NDat, 3);
+    EXPECT_EQ(state.Data.DatLegX, "#x legend");
+    EXPECT_EQ(state.Fig.GraText, (std::array<std::string, 4>{}));
+    EXPECT_EQ(state.Fig.DifText, "");
+    EXPECT_EQ(state.DatOld.N, 1);
+    EXPECT_EQ(state.DatOld.Entry[1], Fixture("commented.dat"));
+    EXPECT_EQ(main.Refreshes, std::vector<std::string>{Fixture("commented.dat")});
+    EXPECT_EQ(state.ErrFlag, 0);
+    EXPECT_EQ(state.DatOld.Sel, 0);
+}
+
+TEST_F(ReadCommandTest, InvalidFileKeepsThePreviousDataSetAndSaysSoInOneLine)
+{
+    Read("smallest.dat");
+    state.Fig.GraText[1] = "DATI";
+    Read("many_errors.dat");
+
+    ASSERT_EQ(box.Calls.size(), 1u);
+    const MsgCall& call = box.Calls[0];
+    EXPECT_EQ(call.Caller, &main);
+    EXPECT_EQ(call.Title, "TORVAN: Lettura File Dati");
+    EXPECT_EQ(call.Msg, "Errori nella Lettura del File Dati: " + Fixture("many_errors.dat") + "!");
+    EXPECT_EQ(call.IconNumber, kIconExclamation);
+    EXPECT_EQ(call.CmdCap, std::vector<std::string>{"&Continua"});
+    EXPECT_EQ(call.kOriCen, 0);
+    EXPECT_EQ(call.kVerCen, 0);
+    EXPECT_TRUE(out.Calls.empty());
+
+    EXPECT_EQ(state.DatFile, Fixture("smallest.dat"));
+    EXPECT_EQ(state.Data.NDat, 2);
+    EXPECT_EQ(state.Data.DatX, (std::vector<double>{0, 1, 4}));
+    EXPECT_EQ(state.Fig.GraText[1], "DATI");
+    EXPECT_EQ(state.DatOld.N, 1);
+    EXPECT_EQ(main.Refreshes.size(), 2u);
+    EXPECT_EQ(state.ErrFlag, 0);
+}
+
+TEST_F(ReadCommandTest, InvalidFileWithTheListingOptionShowsEveryError)
+{
+    state.ShowErrList = true;
+    Read("five_items.dat");
+    EXPECT_TRUE(box.Calls.empty());
+    ASSERT_EQ(out.Calls.size(), 1u);
+    const OutShowCall& call = out.Calls[0];
+    EXPECT_EQ(call.Caller, &main);
+    EXPECT_EQ(call.Rows, 25);
+    EXPECT_EQ(call.Cols, 80);
+    EXPECT_EQ(call.Buttons, (std::vector<std::string>{"&Continua", "&Stampa", "Co&pia"}));
+    EXPECT_EQ(call.Caption, "TORVAN: Lettura File Dati - ERRORI");
+    EXPECT_EQ(call.Text,
+              "***ERR. Linea 5: 1 2 3 4 5\r\n"
+              "   le linee Dati DEVONO contenere  3 dati.\r\n");
+    EXPECT_FALSE(state.DatOk);
+    EXPECT_EQ(state.DatFile, "Nessuno");
+    EXPECT_EQ(state.DatOld.N, 0);
+}
+
+TEST_F(ReadCommandTest, CountDifferentFromPointsIsAWarning)
+{
+    Read("declared_ten_valid_twelve.dat");
+    ASSERT_EQ(box.Calls.size(), 1u);
+    EXPECT_EQ(box.Calls[0].Title, "TORVAN: Lettura File Dati");
+    EXPECT_EQ(box.Calls[0].Msg, "Numero Dati Dichiarati Diverso da Numero Dati Trovati!");
+    EXPECT_EQ(box.Calls[0].IconNumber, kIconExclamation);
+    EXPECT_EQ(box.Calls[0].CmdCap, std::vector<std::string>{"&Continua"});
+    EXPECT_TRUE(state.DatOk);
+    EXPECT_EQ(state.Data.NDat, 12);
+    EXPECT_EQ(state.DatOld.N, 1);
+}
+
+TEST_F(ReadCommandTest, RecentEntryReadsItsFileAgainAndStandsTwice)
+{
+    Read("smallest.dat");
+    Read("commented.dat");
+    MenDatOld_Click(state, box, out, main, dialog, 1);
+    EXPECT_EQ(dialog.Shown.size(), 2u);
+    EXPECT_EQ(state.DatFile, Fixture("smallest.dat"));
+    EXPECT_EQ(state.DatOld.N, 3);
+    EXPECT_EQ(state.DatOld.Entry[1], Fixture("smallest.dat"));
+    EXPECT_EQ(state.DatOld.Entry[2], Fixture("commented.dat"));
+    EXPECT_EQ(state.DatOld.Entry[3], Fixture("smallest.dat"));
+    EXPECT_EQ(state.DatOld.Sel, 0);
+}
+
+TEST_F(ReadCommandTest, RecentEntryWhoseFileVanishedIsAnInvalidFile)
+{
+    Read("smallest.dat");
+    state.DatOld.Entry[1] = Fixture("no_such_file.dat");
+    state.ShowErrList = true;
+    MenDatOld_Click(state, box, out, main, dialog, 0);
+    ASSERT_EQ(out.Calls.size(), 1u);
+    EXPECT_EQ(out.Calls[0].Text,
+              "***ERR. un File Dati DEVE Contenere almeno 5 Linee\r\n"
+              "***ERR. un File Dati DEVE Contenere almeno 2 Linee di Dati\r\n");
+    EXPECT_EQ(state.DatFile, Fixture("smallest.dat"));
+    EXPECT_EQ(state.DatOld.Sel, 0);
+}
+
+TEST_F(ReadCommandTest, CancelledDialogChangesNothingButTheRefresh)
+{
+    dialog.Answers.push_back(std::nullopt);
+    MenDatLet_Click(state, box, out, main, dialog);
+    EXPECT_FALSE(state.DatOk);
+    EXPECT_EQ(state.DatOld.N, 0);
+    EXPECT_TRUE(box.Calls.empty());
+    EXPECT_EQ(main.Refreshes.size(), 1u);
+    EXPECT_EQ(state.ErrFlag, 0);
+}
+
+}  // namespace

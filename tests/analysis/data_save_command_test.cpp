@@ -1,0 +1,149 @@
+#include "analysis/data_save_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "analysis/write_data_file.h"
+#include "fake_windows.h"
+#include "shell/run_state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSi = 1, kNo = 2, kContinua = 3;
+constexpr int kRiprova = 1;
+
+std::string Contents(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SaveCommandTest : public ::testing::Test {
+protected:
+    RunState state;
+    FakeBox box;
+    FakeMain main{state};
+    FakeDialog dialog;
+    fs::path dir;
+
+    void SetUp() override
+    {
+        dir = fs::path(::testing::TempDir()) /
+              ("save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        state.DatOk = true;
+        state.DatFile = "/dati/prova.dat";
+        state.Data.NDat = 2;
+        state.Data.DatX = {0, 1, 2};
+        state.Data.DatY = {0, 3, 4};
+        state.Data.DatDy = {0, 0.5, 0.5};
+        state.Data.DatLegX = "x";
+        state.Data.DatLegY = "y";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string Existing(const std::string& name)
+    {
+        const fs::path path = dir / name;
+        std::ofstream(path, std::ios::binary) << "old";
+        return path.string();
+    }
+    void Save() { MenDatSav_Click(state, box, main, dialog); }
+};
+
+TEST_F(SaveCommandTest, NewFileIsWrittenAndNothingElseChanges)
+{
+    const std::string file = (dir / "nuovo.dat").string();
+    dialog.Answers.push_back(file);
+    Save();
+    ASSERT_EQ(dialog.Shown.size(), 1u);
+    EXPECT_EQ(dialog.Shown[0].Title, "TORVAN: Salva con Nome File Dati");
+    EXPECT_EQ(dialog.Shown[0].FileName, "/dati/prova.dat");
+    EXPECT_EQ(dialog.Modes[0], FileDialogMode::Save);
+    EXPECT_EQ(state.FileKind, kDataFiles);
+    EXPECT_TRUE(box.Calls.empty());
+    EXPECT_EQ(Contents(file), DataFileText(state.Data));
+    EXPECT_EQ(state.DatFile, "/dati/prova.dat");
+    EXPECT_EQ(state.DatOld.N, 0);
+    EXPECT_TRUE(main.Refreshes.empty());
+    EXPECT_EQ(state.ErrFlag, 0);
+}
+
+TEST_F(SaveCommandTest, ExistingFileIsReplacedOnlyAfterYes)
+{
+    const std::string file = Existing("c.dat");
+    // "&No" chooses again, "&Continua" and closing the box end without writing.
+    for (int answer : {kNo, kContinua, 0}) {
+        dialog.Answers.push_back(file);
+        if (answer == kNo)
+            dialog.Answers.push_back(std::nullopt);
+        box.Calls.clear();
+        if (answer != 0)
+            box.Answers.push_back(answer);
+        Save();
+        EXPECT_EQ(Contents(file), "old") << answer;
+        ASSERT_EQ(box.Calls.size(), 1u);
+        EXPECT_EQ(state.ErrFlag, 0);
+    }
+    EXPECT_EQ(dialog.Shown.size(), 4u);
+    const MsgCall& call = box.Calls[0];
+    EXPECT_EQ(call.Caller, &main);
+    EXPECT_EQ(call.Title, "TORVAN: Salva con Nome File Dati");
+    EXPECT_EQ(call.Msg, "FILE " + file + " gia` Esistente: Sovrascrivo?");
+    EXPECT_EQ(call.IconNumber, kIconQuestion);
+    EXPECT_EQ(call.CmdCap, (std::vector<std::string>{"&Si", "&No", "&Continua"}));
+    EXPECT_EQ(call.CloseAnswer, kContinua);
+
+    dialog.Answers.push_back(file);
+    box.Answers.push_back(kSi);
+    Save();
+    EXPECT_EQ(Contents(file), DataFileText(state.Data));
+}
+
+TEST_F(SaveCommandTest, FileThatCannotBeOpenedOffersToChooseAgain)
+{
+    const std::string bad = (dir / "no_dir" / "x.dat").string();
+    const std::string good = (dir / "x.dat").string();
+    dialog.Answers = {bad, good};
+    box.Answers.push_back(kRiprova);
+    Save();
+    ASSERT_EQ(box.Calls.size(), 1u);
+    EXPECT_EQ(box.Calls[0].Msg, "Specificazione File: " + bad + " ERRATA!");
+    EXPECT_EQ(box.Calls[0].IconNumber, kIconQuestion);
+    EXPECT_EQ(box.Calls[0].CmdCap, (std::vector<std::string>{"&Riprova", "&Continua"}));
+    EXPECT_EQ(dialog.Shown.size(), 2u);
+    EXPECT_EQ(Contents(good), DataFileText(state.Data));
+    EXPECT_EQ(state.ErrFlag, 0);
+}
+
+TEST_F(SaveCommandTest, WriteThatFailsIsReported)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no full device";
+    dialog.Answers.push_back("/dev/full");
+    box.Answers = {kSi};
+    Save();
+    ASSERT_EQ(box.Calls.size(), 2u);
+    EXPECT_EQ(box.Calls[1].Msg, "Scrittura del File: /dev/full NON Riuscita!");
+    EXPECT_EQ(box.Calls[1].CmdCap, (std::vector<std::string>{"&Riprova", "&Continua"}));
+    EXPECT_EQ(state.ErrFlag, 0);
+}
+
+TEST_F(SaveCommandTest, NameIsOpenedAsChosen)
+{
+    // Code page 437: 130 is e acute, 230 mu; upper and lower case kept.
+    const std::string file = (dir / "Dati\x82_\xe6.dat").string();
+    dialog.Answers.push_back(file);
+    Save();
+    EXPECT_EQ(Contents(dir / u8"Dati\u00e9_\u00b5.dat"), DataFileText(state.Data));
+}
+
+}  // namespace
