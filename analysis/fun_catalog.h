@@ -25,3 +25,6 @@ struct FunBuffer {
     int FilNFun = 0;
     int LoaSel = 0;
 };
+
+// Fills the catalogue at start-up.
+void InitFunCatalog(FunCatalog& cat);

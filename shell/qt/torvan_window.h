@@ -1,0 +1,69 @@
+#pragma once
+// The main window "TORVAN": menus, status bar and background picture. It
+// runs the start-up, refreshes its menus and panels from the run state and
+// ends the program when it is closed.
+#include <QLabel>
+#include <QMainWindow>
+#include <QString>
+#include <vector>
+
+#include "platform/sound.h"
+#include "platform/window_rect.h"
+#include "shell/menu_state.h"
+#include "shell/message_box.h"
+#include "shell/qt/menu_actions.h"
+#include "shell/qt/status_panels.h"
+
+struct RunState;
+
+class Torvan : public QMainWindow, public ProgramWindow {
+public:
+    // programDir: the directory that holds the program (and the calculator).
+    Torvan(RunState& state, MessageBox& box, Sound& sound, QString programDir, QWidget* parent = nullptr);
+
+    // The secondary windows, created hidden before the start-up, in the order
+    // the start-up sets their fonts; the message box window comes last and
+    // keeps the sans-serif font it measures its text with.
+    void AddSecondaryWindow(QWidget* window);
+    void SetMessageBoxWindow(QWidget* window);
+
+    // The whole start-up: status bar, defaults, fonts, size, menus, the
+    // window shown, the start-up box and, after it, the first refresh.
+    void Form_Load();
+
+    // Status-bar texts and enabled menus from the run state; every command
+    // that changes the state calls it.
+    void Msg();
+
+    // The menu states shown; a command that changes one applies them after.
+    MenuState& Menus() { return menus_; }
+    void ApplyMenuState();
+    QAction* Action(MenuItem item) const { return actions_[item]; }
+    const StatusPanels& Panels() const { return panels_; }
+
+    void MenSerCal_Click();
+    void MenSerErr_Click();
+
+    std::optional<WindowRect> OuterRectTwips() const override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void InitProgram();
+    void SetWindowFonts();
+    void SizeAndCentre();
+    void Centre();
+    void Form_Unload();
+
+    RunState& state_;
+    MessageBox& box_;
+    Sound& sound_;
+    const QString programDir_;
+    MenuActions actions_;
+    StatusPanels panels_;
+    QLabel* background_;
+    MenuState menus_;
+    std::vector<QWidget*> secondaryWindows_;
+    QWidget* msgWindow_ = nullptr;
+};
