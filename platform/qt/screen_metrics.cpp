@@ -33,3 +33,13 @@ WindowRect OuterRectTwips(const QWidget& window, const ScreenMetrics& screen)
     return {twips(r.left(), screen.TwipsPerPixelX), twips(r.top(), screen.TwipsPerPixelY),
             twips(r.width(), screen.TwipsPerPixelX), twips(r.height(), screen.TwipsPerPixelY)};
 }
+
+double ScreenTwipsPerPixelX()
+{
+    return ScreenMetricsOf().TwipsPerPixelX;
+}
+
+double ScreenTwipsPerPixelY()
+{
+    return ScreenMetricsOf().TwipsPerPixelY;
+}

@@ -27,3 +27,7 @@ int TwipsToPixels(double twips, double twipsPerPixel);
 
 // The outer geometry of a window (frame included) in twips.
 WindowRect OuterRectTwips(const QWidget& window, const ScreenMetrics& screen);
+
+// Twips per pixel of the primary screen.
+double ScreenTwipsPerPixelX();
+double ScreenTwipsPerPixelY();

@@ -1,0 +1,126 @@
+#pragma once
+// The graphics device: one object per graph. A caller places everything on a
+// printer page in centimetres (page coordinates, origin bottom-left, y up) or
+// in user units mapped linearly onto the page; the device converts to the
+// twips of its surface (origin top-left, y down) and to the surface's pixels
+// for the backend that draws.
+//
+// Coordinates and settings are single precision, as the graph files and the
+// figures store them; the twips and pixel sizes of the surface are doubles.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/graph_backend.h"
+
+class VeltCls {
+public:
+    // Public variables: zero until VeltGrStr.
+    GraphBackend* VeltDev = nullptr;  // not owned: the window or printer of the graph
+    std::string VeltCaption;          // caption of the graph window, set before VeltGrStr
+    float VeltMarkDim = 0;            // mark radius in mm
+    int VeltMarkTyp = 0;              // mark type 1 to 10
+    float XlLog = 0;                  // page x of the left edge, cm
+    float XrLog = 0;                  // page x of the right edge, cm
+    float xScaleL2S = 0;              // twips per page cm in x
+    float YtLog = 0;                  // page y of the top edge, cm
+    float YbLog = 0;                  // page y of the bottom edge, cm
+    float yScaleL2S = 0;              // twips per page cm in y; negative
+    float XlUsr = 0;                  // user x at the left edge
+    float XrUsr = 0;                  // user x at the right edge
+    float xScaleU2L = 0;              // page cm per user unit in x
+    float YtUsr = 0;                  // user y at the top edge
+    float YbUsr = 0;                  // user y at the bottom edge
+    float yScaleU2L = 0;              // page cm per user unit in y
+    bool VeltUseTra = false;          // dashed pens drawn by the device's own dash engine
+    std::string VeltPenTra;           // dash state of the current pen
+    int kVeltPen = 0;                 // line style of the current pen, 0 solid
+
+    // Starts a graph on a window or the printer: the page is the printer's
+    // printable area in the orientation asked for ("LANDSCAPE" in any case,
+    // anything else portrait), a window shows it magnified by fScale / 2.
+    // False when the device cannot start the graph; nothing is drawn then.
+    [[nodiscard]] bool VeltGrStr(GraphBackend& VeltOut, const std::string& VeltOri, float fScale);
+    void VeltRefresh();
+    void VeltHide();
+    void VeltShow();
+    void VeltColor(RgbColor Color);
+    void VeltFillColor(RgbColor Color);
+    // Styles wrap round: only the low three bits count.
+    void VeltFillStyle(int iFillStyle);
+    void VeltBox(double xi, double yi, double xf, double yf, double iGrid);
+    // Clips all later drawing to the rectangle of two opposite user corners.
+    void VeltClip(double xi, double yi, double xf, double yf);
+    void VeltDraw(const std::vector<double>& x, const std::vector<double>& y, int np);
+    void VeltCurve(const std::vector<double>& x, const std::vector<double>& y, int nPt);
+    void VeltLine(double xi, double yi, double xf, double yf);
+    void VeltTraLine(double xi, double yi, double xf, double yf, std::string& LinPat);
+    void VeltLineScr(double xi, double yi, double xf, double yf);
+    void VeltMark(double x, double y);
+    std::string basnum2str(double& x);
+    void VeltOaxis(double xi, double xf, double y, int nx, double dy, bool ilog, bool iscript,
+                   const std::string& xlab);
+    void VeltPen(double fdim, int itra);
+    void VeltWPrint(double x, double y, int iCentr, double iRot, double iPunti, const std::string& Text);
+    void VeltVaxis(double yi, double yf, double x, int ny, double dx, bool ilog, bool iscript,
+                   const std::string& yLab);
+    // Maps the page interval XiL..XfL (cm) onto the user interval XiU..XfU;
+    // a decreasing interval mirrors the axis. An interval of length 0 (or a
+    // mapping that does not give finite numbers) is refused with false and
+    // the mapping stays as it was.
+    [[nodiscard]] bool VeltXMap(double XiL, double XfL, double XiU, double XfU);
+    [[nodiscard]] bool VeltYMap(double YiL, double YfL, double YiU, double YfU);
+    void VeltMakeMark(double fdim, int jMark);
+    void Makescale(double xi, double xf, std::vector<std::string>& xsc, int ndx, bool ilog, int& xmaxlen,
+                   bool isy);
+    // Rotates a 16-bit value left by ish bit positions (a negative count
+    // rotates right).
+    static void Shift(std::int16_t& inn, int ish);
+
+    double xLog2Scr(double xLog) const;
+    double xScr2Log(double xScr) const;
+    double xUsr2Log(double xUsr) const;
+    double xLog2Usr(double xLog) const;
+    double xUsr2Scr(double xUsr) const;
+    double xScr2Usr(double xScr) const;
+    double yLog2Scr(double yLog) const;
+    double yScr2Log(double yScr) const;
+    double yUsr2Log(double yUsr) const;
+    double yLog2Usr(double yLog) const;
+    double yUsr2Scr(double yUsr) const;
+    double yScr2Usr(double yScr) const;
+
+    // Clears the graph window to its background colour.
+    void VeltClear();
+    // Ends the graph: the printer prints the page; a window keeps its
+    // picture. False when the printer failed.
+    [[nodiscard]] bool VeltGrEnd();
+
+    std::int32_t xUsr2Pixel(double fx) const;
+    std::int32_t yUsr2Pixel(double fy) const;
+    std::int32_t yScr2Pixel(double yScr) const;
+    std::int32_t xScr2Pixel(double xScr) const;
+    float yPixel2Usr(double yPixel) const;
+    float xPixel2Usr(double xPixel) const;
+
+    void VeltWinPrintString(double xxx, double yyy, int iCentr, double iRot, double iPointIn, bool ibold,
+                            const std::string& b);
+    void MakLenLett();
+    // Prints the window's picture centred on a page of the graph's
+    // orientation. False when printing failed.
+    [[nodiscard]] bool VeltPrintScreen();
+    void VeltFill(double x, double y, RgbColor LimitColor);
+    void PlotData(const std::vector<double>& Xpnt, const std::vector<double>& ErrXpnt,
+                  const std::vector<double>& Ypnt, const std::vector<double>& ErrYpnt, int NumPnt,
+                  bool kXpntErr, bool iXLog, bool iYLog);
+
+private:
+    bool iPrinter = false;
+    int kOri = 0;  // 1 portrait, 2 landscape
+    std::string FntName;
+    float fDevScale = 0;  // magnification of page objects (fonts) on the device
+    float TwCm = 0;       // twips per centimetre
+    double ScrW = 0, ScrH = 0;
+    double XlScr = 0, XrScr = 0, YtScr = 0, YbScr = 0;
+    double PixW = 0, PixH = 0;
+};

@@ -1,0 +1,114 @@
+#pragma once
+// What the graphics device asks of the surface it draws a graph on: a graph
+// window, the printer, or a recording made by a test. Positions are pixels
+// of the drawing surface (origin top-left, y downwards); the device does all
+// the geometry and hands down only finished pixel work.
+#include <string>
+#include <vector>
+
+#include "platform/drawing_surface.h"
+
+// Width and height of a page area in centimetres.
+struct PageCm {
+    double Width = 0;
+    double Height = 0;
+};
+
+// What a new graph asks of its surface. A window becomes a picture of the
+// page of the given inner size in twips, at the given position of its outer
+// frame; the printer starts a document in the given orientation and its
+// surface is the printable area of that page.
+struct GraphStart {
+    std::string Caption;  // code page 437
+    bool Landscape = false;
+    double InnerWidthTwips = 0;
+    double InnerHeightTwips = 0;
+    double LeftTwips = 0;
+    double TopTwips = 0;
+};
+
+// The size of the drawing surface, in pixels and in twips.
+struct SurfaceSize {
+    int PixW = 0;
+    int PixH = 0;
+    double ScrW = 0;
+    double ScrH = 0;
+};
+
+struct PixelPoint {
+    double X = 0;
+    double Y = 0;
+};
+
+// A rectangle of whole pixels; Right and Bottom lie just outside it.
+struct PixelRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+struct GraphFont {
+    std::string Name;
+    double Points = 10;
+};
+
+// How a closed path is painted: outlined with the pen, filled with the fill
+// colour and style, or both.
+enum class PathPaint { Stroke, Fill, StrokeAndFill };
+
+class GraphBackend {
+public:
+    virtual ~GraphBackend() = default;
+
+    virtual bool IsPrinter() const = 0;
+    // The printable area of the printer's page in the printer's current
+    // orientation; a window answers for the printer its graph stands for.
+    virtual PageCm PrintableArea() const = 0;
+    // Prepares the surface for a new graph; false when the device cannot
+    // take one (a printer that refuses the document).
+    virtual bool Start(const GraphStart& start) = 0;
+    virtual SurfaceSize Surface() const = 0;
+
+    virtual void SetForeColor(RgbColor color) = 0;
+    virtual void SetFillColor(RgbColor color) = 0;
+    // 0 solid, 1 transparent, 2 to 7 hatch patterns (horizontal, vertical,
+    // upward diagonal, downward diagonal, cross, diagonal cross).
+    virtual void SetFillStyle(int style) = 0;
+    // Width in pixels; style 0 solid, 1 dash, 2 dot, 3 dash-dot,
+    // 4 dash-dot-dot.
+    virtual void SetLine(int widthPixels, int style) = 0;
+    // Every later drawing of the graph stays inside the rectangle.
+    virtual void SetClip(const PixelRect& rect) = 0;
+
+    virtual void Line(PixelPoint from, PixelPoint to) = 0;
+    virtual void Polyline(const std::vector<PixelPoint>& points) = 0;
+    // The first point, then three points (two controls and an end) for
+    // every cubic Bezier segment.
+    virtual void PolyBezier(const std::vector<PixelPoint>& points) = 0;
+    // A closed polygon through the points.
+    virtual void Path(const std::vector<PixelPoint>& points, PathPaint paint) = 0;
+    // A circle outlined in the fore colour and filled with the fill.
+    virtual void Circle(PixelPoint centre, double radius) = 0;
+    // Text (code page 437) in the fore colour on a transparent background,
+    // the top-left corner of its cell at the point, turned counter-clockwise
+    // by the angle in degrees about that corner.
+    virtual void Text(PixelPoint topLeft, const std::string& text, const GraphFont& font,
+                      double angleDegrees) = 0;
+    // Width and height of a text in pixels.
+    virtual PixelPoint TextSize(const std::string& text, const GraphFont& font) const = 0;
+
+    // A window clears its picture to white, shows what it holds at once,
+    // hides or shows itself; a printer page has nothing to do for them.
+    virtual void Clear() = 0;
+    virtual void Refresh() = 0;
+    virtual void Hide() = 0;
+    virtual void Show() = 0;
+    // A window prints its picture at its own size, centred on a printer
+    // page of the given orientation; false when printing failed.
+    virtual bool PrintPicture(bool landscape) = 0;
+    // The printer ends the document (the page is printed); false when that
+    // failed. A window keeps its picture.
+    virtual bool EndDocument() = 0;
+};

@@ -1,0 +1,152 @@
+#include "platform/qt/painter_backend.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <array>
+#include <cmath>
+
+#include "platform/qt/font_map.h"
+#include "platform/qt/oem_text.h"
+
+namespace {
+
+QColor ToQColor(RgbColor color)
+{
+    return {static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+            static_cast<int>((color >> 16) & 0xFF)};
+}
+
+Qt::BrushStyle BrushStyle(int fillStyle)
+{
+    static constexpr std::array<Qt::BrushStyle, 8> kStyles{
+        Qt::SolidPattern, Qt::NoBrush,       Qt::HorPattern,   Qt::VerPattern,
+        Qt::BDiagPattern, Qt::FDiagPattern,  Qt::CrossPattern, Qt::DiagCrossPattern};
+    return kStyles.at(static_cast<std::size_t>(fillStyle & 7));
+}
+
+Qt::PenStyle PenStyle(int lineStyle)
+{
+    static constexpr std::array<Qt::PenStyle, 5> kStyles{Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                                         Qt::DashDotLine, Qt::DashDotDotLine};
+    return lineStyle >= 0 && lineStyle < 5 ? kStyles.at(static_cast<std::size_t>(lineStyle)) : Qt::SolidLine;
+}
+
+bool Finite(PixelPoint p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
+
+bool AllFinite(const std::vector<PixelPoint>& points)
+{
+    for (const PixelPoint& p : points) {
+        if (!Finite(p))
+            return false;
+    }
+    return true;
+}
+
+QPolygonF ToPolygon(const std::vector<PixelPoint>& points)
+{
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const PixelPoint& p : points)
+        polygon << QPointF(p.X, p.Y);
+    return polygon;
+}
+
+QFont ToGraphFont(const GraphFont& font)
+{
+    QFont qfont = ToQFont(FontSpec{font.Name, 10, false, false});
+    qfont.setPointSizeF(font.Points > 0 ? font.Points : 1);
+    return qfont;
+}
+
+}  // namespace
+
+void PainterBackend::SetForeColor(RgbColor color) { fore_ = ToQColor(color); }
+void PainterBackend::SetFillColor(RgbColor color) { fill_ = ToQColor(color); }
+void PainterBackend::SetFillStyle(int style) { fillStyle_ = style & 7; }
+
+void PainterBackend::SetLine(int widthPixels, int style)
+{
+    lineWidth_ = widthPixels > 0 ? widthPixels : 1;
+    lineStyle_ = style;
+}
+
+void PainterBackend::SetClip(const PixelRect& rect)
+{
+    clip_ = QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
+}
+
+void PainterBackend::ApplyState(QPainter& painter) const
+{
+    painter.setPen(QPen(fore_, lineWidth_, PenStyle(lineStyle_), Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QBrush(fill_, BrushStyle(fillStyle_)));
+    painter.setBackgroundMode(Qt::TransparentMode);
+    if (clip_)
+        painter.setClipRect(*clip_);
+}
+
+void PainterBackend::Line(PixelPoint from, PixelPoint to)
+{
+    if (!Finite(from) || !Finite(to))
+        return;
+    Draw([&](QPainter& painter) { painter.drawLine(QPointF(from.X, from.Y), QPointF(to.X, to.Y)); });
+}
+
+void PainterBackend::Polyline(const std::vector<PixelPoint>& points)
+{
+    if (points.size() < 2 || !AllFinite(points))
+        return;
+    Draw([&](QPainter& painter) { painter.drawPolyline(ToPolygon(points)); });
+}
+
+void PainterBackend::PolyBezier(const std::vector<PixelPoint>& points)
+{
+    if (points.size() < 4 || !AllFinite(points))
+        return;
+    QPainterPath path(QPointF(points[0].X, points[0].Y));
+    for (std::size_t i = 1; i + 2 < points.size(); i += 3) {
+        path.cubicTo(QPointF(points[i].X, points[i].Y), QPointF(points[i + 1].X, points[i + 1].Y),
+                     QPointF(points[i + 2].X, points[i + 2].Y));
+    }
+    Draw([&](QPainter& painter) { painter.strokePath(path, painter.pen()); });
+}
+
+void PainterBackend::Path(const std::vector<PixelPoint>& points, PathPaint paint)
+{
+    if (points.size() < 2 || !AllFinite(points))
+        return;
+    Draw([&](QPainter& painter) {
+        if (paint == PathPaint::Fill)
+            painter.setPen(Qt::NoPen);
+        if (paint == PathPaint::Stroke)
+            painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(ToPolygon(points));
+    });
+}
+
+void PainterBackend::Circle(PixelPoint centre, double radius)
+{
+    if (!Finite(centre) || !std::isfinite(radius))
+        return;
+    Draw([&](QPainter& painter) { painter.drawEllipse(QPointF(centre.X, centre.Y), radius, radius); });
+}
+
+void PainterBackend::Text(PixelPoint topLeft, const std::string& text, const GraphFont& font,
+                          double angleDegrees)
+{
+    if (!Finite(topLeft) || !std::isfinite(angleDegrees))
+        return;
+    Draw([&](QPainter& painter) {
+        const QFont qfont = ToGraphFont(font);
+        painter.setFont(qfont);
+        painter.translate(topLeft.X, topLeft.Y);
+        painter.rotate(-angleDegrees);
+        painter.drawText(QPointF(0, QFontMetricsF(qfont, painter.device()).ascent()), OemToQString(text));
+    });
+}
+
+PixelPoint PainterBackend::TextSize(const std::string& text, const GraphFont& font) const
+{
+    const QFontMetricsF metrics(ToGraphFont(font), MeasuringDevice());
+    return {metrics.horizontalAdvance(OemToQString(text)), metrics.height()};
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The drawing of a graph on a Qt paint device: what the graph window and the
+// printer have in common. It keeps the device state of the graph (colours,
+// fill, line, clip) and applies it to every drawing.
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+#include <functional>
+#include <optional>
+
+#include "platform/graph_backend.h"
+
+class PainterBackend : public GraphBackend {
+public:
+    void SetForeColor(RgbColor color) override;
+    void SetFillColor(RgbColor color) override;
+    void SetFillStyle(int style) override;
+    void SetLine(int widthPixels, int style) override;
+    void SetClip(const PixelRect& rect) override;
+
+    void Line(PixelPoint from, PixelPoint to) override;
+    void Polyline(const std::vector<PixelPoint>& points) override;
+    void PolyBezier(const std::vector<PixelPoint>& points) override;
+    void Path(const std::vector<PixelPoint>& points, PathPaint paint) override;
+    void Circle(PixelPoint centre, double radius) override;
+    void Text(PixelPoint topLeft, const std::string& text, const GraphFont& font,
+              double angleDegrees) override;
+    PixelPoint TextSize(const std::string& text, const GraphFont& font) const override;
+
+protected:
+    // Runs one drawing on the device; the painter carries the state.
+    virtual void Draw(const std::function<void(QPainter&)>& paint) = 0;
+    // The device that text is measured for; none before the graph starts.
+    virtual const QPaintDevice* MeasuringDevice() const = 0;
+    void ApplyState(QPainter& painter) const;
+
+private:
+    QColor fore_ = Qt::black;
+    QColor fill_ = Qt::black;
+    int fillStyle_ = 1;
+    int lineWidth_ = 1;
+    int lineStyle_ = 0;
+    std::optional<QRect> clip_;
+};

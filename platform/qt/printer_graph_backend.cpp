@@ -1,0 +1,48 @@
+#include "platform/qt/printer_graph_backend.h"
+
+#include "platform/qt/printer_access.h"
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+
+}  // namespace
+
+PrinterGraphBackend::~PrinterGraphBackend()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+PageCm PrinterGraphBackend::PrintableArea() const { return PrintableAreaCm(); }
+
+bool PrinterGraphBackend::Start(const GraphStart& start)
+{
+    printer_ = NewPrintJob();
+    printer_->setPageOrientation(start.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return painter_.begin(printer_.get());
+}
+
+SurfaceSize PrinterGraphBackend::Surface() const
+{
+    if (!printer_)
+        return {};
+    const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    const double twipsPerDot = kTwipsPerInch / printer_->resolution();
+    return {page.width(), page.height(), page.width() * twipsPerDot, page.height() * twipsPerDot};
+}
+
+bool PrinterGraphBackend::EndDocument()
+{
+    return painter_.isActive() && painter_.end();
+}
+
+void PrinterGraphBackend::Draw(const std::function<void(QPainter&)>& paint)
+{
+    if (!painter_.isActive())
+        return;
+    painter_.save();
+    ApplyState(painter_);
+    paint(painter_);
+    painter_.restore();
+}

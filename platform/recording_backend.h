@@ -1,0 +1,54 @@
+#pragma once
+// A graph surface that draws nothing and writes down every call as a line
+// of text ("SetClip 0 0 10 20"), for tests of the graphics device and of
+// whatever draws through it. It sizes itself as the real devices do: a
+// window at 15 twips per pixel, a printer page at a given resolution.
+#include <string>
+#include <vector>
+
+#include "platform/graph_backend.h"
+
+class RecordingBackend : public GraphBackend {
+public:
+    RecordingBackend(bool printer, PageCm printable, int printerDotsPerInch = 600);
+
+    std::vector<std::string> Calls;
+    GraphStart Started;
+
+    bool IsPrinter() const override { return printer_; }
+    PageCm PrintableArea() const override { return printable_; }
+    bool Start(const GraphStart& start) override;
+    SurfaceSize Surface() const override { return surface_; }
+
+    void SetForeColor(RgbColor color) override;
+    void SetFillColor(RgbColor color) override;
+    void SetFillStyle(int style) override;
+    void SetLine(int widthPixels, int style) override;
+    void SetClip(const PixelRect& rect) override;
+
+    void Line(PixelPoint from, PixelPoint to) override;
+    void Polyline(const std::vector<PixelPoint>& points) override;
+    void PolyBezier(const std::vector<PixelPoint>& points) override;
+    void Path(const std::vector<PixelPoint>& points, PathPaint paint) override;
+    void Circle(PixelPoint centre, double radius) override;
+    void Text(PixelPoint topLeft, const std::string& text, const GraphFont& font,
+              double angleDegrees) override;
+    // Every character is half as wide as the font size, a line as high.
+    PixelPoint TextSize(const std::string& text, const GraphFont& font) const override;
+
+    void Clear() override;
+    void Refresh() override;
+    void Hide() override;
+    void Show() override;
+    bool PrintPicture(bool landscape) override;
+    bool EndDocument() override;
+
+private:
+    void Record(const std::string& name, const std::vector<double>& numbers);
+    double PixelsPerPoint() const;
+
+    bool printer_;
+    PageCm printable_;
+    int dotsPerInch_;
+    SurfaceSize surface_;
+};

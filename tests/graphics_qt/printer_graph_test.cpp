@@ -1,0 +1,119 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "graphics/velt_cls.h"
+#include "pdf_info.h"
+#include "platform/qt/graph_window.h"
+#include "platform/qt/printer_access.h"
+#include "platform/qt/printer_graph_backend.h"
+
+namespace {
+
+// Without a system printer every printed document is a PDF file; the tests
+// send them to a directory of their own.
+class PrinterGraph : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (HasSystemPrinter())
+            GTEST_SKIP() << "a system printer would print the test pages";
+        ASSERT_TRUE(pdfDir.isValid());
+        SetPdfDirectory(pdfDir.path());
+    }
+    void TearDown() override { SetPdfDirectory(QDir::homePath()); }
+
+    QStringList PdfFiles() const
+    {
+        QDir dir(pdfDir.path());
+        QStringList names = dir.entryList({QStringLiteral("Torvan-*.pdf")}, QDir::Files, QDir::Name);
+        for (QString& name : names)
+            name = dir.filePath(name);
+        return names;
+    }
+
+    QTemporaryDir pdfDir;
+};
+
+TEST_F(PrinterGraph, APrinterGraphIsOnePdfPageInTheOrientationAskedFor)
+{
+    const struct {
+        const char* orientation;
+        bool landscape;
+    } cases[] = {{"LANDSCAPE", true}, {"Portrait", false}, {"landscape", true}};
+    for (const auto& c : cases) {
+        {
+            PrinterGraphBackend printer;
+            VeltCls dev;
+            ASSERT_TRUE(dev.VeltGrStr(printer, c.orientation, 1));
+            dev.VeltClip(2, 2, 10, 10);
+            printer.Line({0, 0}, {1000, 1000});
+            // nothing of a window happens to a printed page
+            dev.VeltClear();
+            dev.VeltRefresh();
+            dev.VeltHide();
+            dev.VeltShow();
+            EXPECT_TRUE(dev.VeltGrEnd());
+        }
+        const QStringList files = PdfFiles();
+        ASSERT_EQ(files.size(), 1) << c.orientation;
+        const PdfInfo info = ReadPdfInfo(files.front());
+        EXPECT_EQ(info.Pages, 1) << c.orientation;
+        EXPECT_NEAR(std::max(info.Width, info.Height), 841.9, 1) << "A4";
+        EXPECT_NEAR(std::min(info.Width, info.Height), 595.3, 1) << "A4";
+        EXPECT_EQ(info.Width > info.Height, c.landscape) << c.orientation;
+        QFile::remove(files.front());
+    }
+}
+
+TEST_F(PrinterGraph, ThePrinterSurfaceIsThePrintableAreaInTwips)
+{
+    PrinterGraphBackend printer;
+    VeltCls dev;
+    ASSERT_TRUE(dev.VeltGrStr(printer, "LANDSCAPE", 1));
+    const PageCm area = PrintableAreaCm();
+    EXPECT_NEAR(dev.XrLog, std::max(area.Width, area.Height), 1e-4);
+    EXPECT_NEAR(dev.YtLog, std::min(area.Width, area.Height), 1e-4);
+    // one page centimetre is 566.93 twips of the printer, whatever its resolution
+    EXPECT_NEAR(dev.xScaleL2S, 566.93, 0.5);
+    EXPECT_NEAR(-dev.yScaleL2S, 566.93, 0.5);
+    EXPECT_TRUE(dev.VeltGrEnd());
+    EXPECT_FALSE(dev.VeltGrEnd()) << "the document has ended already";
+}
+
+TEST_F(PrinterGraph, AGraphDroppedWithoutItsEndIsStillPrinted)
+{
+    {
+        PrinterGraphBackend printer;
+        VeltCls dev;
+        ASSERT_TRUE(dev.VeltGrStr(printer, "PORTRAIT", 1));
+    }
+    ASSERT_EQ(PdfFiles().size(), 1);
+    EXPECT_EQ(ReadPdfInfo(PdfFiles().front()).Pages, 1);
+}
+
+TEST_F(PrinterGraph, AWindowPicturePrintsOnOnePageOfTheGraphsOrientation)
+{
+    for (const char* orientation : {"LANDSCAPE", "PORTRAIT"}) {
+        GraphWindow window;
+        VeltCls dev;
+        ASSERT_TRUE(dev.VeltGrStr(window, orientation, 3));  // larger than the page
+        EXPECT_TRUE(dev.VeltPrintScreen());
+        const QStringList files = PdfFiles();
+        ASSERT_EQ(files.size(), 1);
+        const PdfInfo info = ReadPdfInfo(files.front());
+        EXPECT_EQ(info.Pages, 1);
+        EXPECT_EQ(info.Width > info.Height, QString(orientation) == QStringLiteral("LANDSCAPE"));
+        QFile::remove(files.front());
+    }
+}
+
+TEST(CentredOn, APictureLargerThanThePageOverhangsEverySideAlike)
+{
+    const QRectF page(0, 0, 100, 200);
+    EXPECT_EQ(CentredOn(page, QSizeF(60, 50)), QRectF(20, 75, 60, 50));
+    EXPECT_EQ(CentredOn(page, QSizeF(160, 250)), QRectF(-30, -25, 160, 250));
+    EXPECT_EQ(CentredOn(page, QSizeF(100, 200)), page);
+}
+
+}  // namespace
