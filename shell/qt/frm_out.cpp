@@ -19,8 +19,9 @@ constexpr RgbColor kWhite = Rgb(255, 255, 255);
 
 }  // namespace
 
-FrmOut::FrmOut(CellGrid& grid, const FontSpec& font, WindowLock* mainLock)
-    : QWidget(nullptr, Qt::Window), grid_(grid), mainLock_(mainLock), screen_(ScreenMetricsOf()),
+FrmOut::FrmOut(CellGrid& grid, const FontSpec& font, const FontSpec& buttonFont, WindowLock* mainLock)
+    : QWidget(nullptr, Qt::Window), grid_(grid), mainLock_(mainLock), buttonFont_(ToQFont(buttonFont)),
+      screen_(ScreenMetricsOf()),
       TxtOut_(new QPlainTextEdit(this)), area_(new ImageView(screen_.TwipsPerPixelX, screen_.TwipsPerPixelY, this))
 {
     setFont(ToQFont(font));
@@ -48,6 +49,7 @@ QPushButton* FrmOut::CmdOutElement(int index)
 {
     while (static_cast<int>(CmdOut_.size()) <= index) {
         auto* button = new QPushButton(this);
+        button->setFont(buttonFont_);
         const int element = static_cast<int>(CmdOut_.size());
         connect(button, &QPushButton::clicked, this, [this, element] { CmdOut_Click(element); });
         CmdOut_.push_back(button);
@@ -63,8 +65,9 @@ void FrmOut::OutShow(const ProgramWindow* CllFrm, int iRow, int iCol, const std:
     caller_ = const_cast<QWidget*>(dynamic_cast<const QWidget*>(CllFrm));
     nCmd_ = static_cast<int>(CmdCap.size());
 
-    // The frame is known once the window has been shown; before that it
-    // counts as none.
+    // The platform window gives the frame's size where the system knows it
+    // before the window is shown; otherwise it counts as none the first time.
+    winId();
     OutMetrics window;
     window.FrameWidth = (frameGeometry().width() - width()) * tx;
     window.FrameHeight = (frameGeometry().height() - height()) * ty;

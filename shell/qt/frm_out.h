@@ -3,6 +3,7 @@
 // report. Text mode shows a listing in a scrolling read-only text box;
 // drawing mode offers an area of character cells on a persistent image,
 // on which the caller prints and draws. Its buttons act by their captions.
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -22,8 +23,10 @@ class WindowLock;
 class FrmOut : public QWidget, public OutputWindow {
 public:
     // grid is the program's character grid, which every call sets for this
-    // window; mainLock (when given) is the lock of the main window.
-    FrmOut(CellGrid& grid, const FontSpec& font, WindowLock* mainLock = nullptr);
+    // window; font is the fixed-pitch text font of the window and its text
+    // box, buttonFont the buttons' font; mainLock (when given) is the lock of
+    // the main window.
+    FrmOut(CellGrid& grid, const FontSpec& font, const FontSpec& buttonFont, WindowLock* mainLock = nullptr);
 
     void OutShow(const ProgramWindow* CllFrm, int iRow, int iCol, const std::vector<std::string>& CmdCap,
                  const std::string& FrmCap, const std::string& OutTxt) override;
@@ -51,6 +54,7 @@ private:
 
     CellGrid& grid_;
     WindowLock* mainLock_;
+    QFont buttonFont_;
     ScreenMetrics screen_;
     QPlainTextEdit* TxtOut_;
     ImageView* area_;
