@@ -42,6 +42,8 @@ OutLayout LayoutOut(int iRow, int iCol, int nCmd, const std::string& OutTxt, con
     out.OuterWidth = out.InnerWidth + window.FrameWidth;
     out.OuterHeight = out.InnerHeight + window.FrameHeight;
 
+    out.ButtonWidth = window.ButtonWidth;
+    out.ButtonHeight = window.ButtonHeight;
     out.ButtonTop = areaHeight + window.ButtonHeight / 2;
     if (nCmd >= 1) {
         out.SlotWidth = out.OuterWidth / nCmd;

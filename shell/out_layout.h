@@ -33,6 +33,8 @@ struct OutLayout {
     double OuterWidth = 0;
     double OuterHeight = 0;
     double SlotWidth = 0;  // 0 without buttons
+    double ButtonWidth = 0;
+    double ButtonHeight = 0;
     std::vector<double> ButtonLeft;  // inside the window, first button first
     double ButtonTop = 0;
     // The outer top-left corner; none when the caller's place is unknown

@@ -103,15 +103,14 @@ void FrmOut::PlaceButtons(const std::vector<std::string>& CmdCap)
 {
     const double tx = screen_.TwipsPerPixelX;
     const double ty = screen_.TwipsPerPixelY;
-    const OutMetrics window;
     for (std::size_t i = CmdCap.size(); i < CmdOut_.size(); ++i)
         CmdOut_[i]->hide();
     for (int i = 0; i < nCmd_; ++i) {
         QPushButton* button = CmdOutElement(i);
         button->setText(OemToQString(CmdCap[static_cast<std::size_t>(i)]));
         button->setGeometry(TwipsToPixels(layout_.ButtonLeft[static_cast<std::size_t>(i)], tx),
-                            TwipsToPixels(layout_.ButtonTop, ty), TwipsToPixels(window.ButtonWidth, tx),
-                            TwipsToPixels(window.ButtonHeight, ty));
+                            TwipsToPixels(layout_.ButtonTop, ty), TwipsToPixels(layout_.ButtonWidth, tx),
+                            TwipsToPixels(layout_.ButtonHeight, ty));
         button->setEnabled(true);
         button->show();
     }
@@ -164,14 +163,11 @@ void FrmOut::Print()
         return;
     }
     // Each document gets the printer in its own default orientation, so the
-    // landscape page of a wide area leaves the printer as it was.
-    const QImage& image = area_->Surface().Image();
-    const QSize area(TwipsToPixels(layout_.AreaWidth, screen_.TwipsPerPixelX),
-                     TwipsToPixels(layout_.AreaHeight, screen_.TwipsPerPixelY));
+    // landscape page of a wide area leaves the printer as it was. The image
+    // is as large as the character area.
     const auto orientation =
         layout_.AreaWidth > layout_.AreaHeight ? QPageLayout::Landscape : QPageLayout::Portrait;
-    PrintPicture(image.copy(QRect(QPoint(0, 0), area)), screen_.TwipsPerPixelX, screen_.TwipsPerPixelY,
-                 orientation);
+    PrintPicture(area_->Surface().Image(), screen_.TwipsPerPixelX, screen_.TwipsPerPixelY, orientation);
 }
 
 void FrmOut::Copy()
