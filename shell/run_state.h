@@ -12,6 +12,7 @@
 #include "analysis/simulation_inputs.h"
 #include "formula/cmp_formula.h"
 #include "graphfiles/fig_text.h"
+#include "shell/cell_grid.h"
 #include "shell/err_flag.h"
 #include "shell/file_kind.h"
 #include "shell/fonts.h"
@@ -64,4 +65,5 @@ struct RunState {
     FigText Fig;
     SimulationInputs Sim;
     PropagationState Prop;
+    CellGrid Grid;
 };

@@ -1,0 +1,68 @@
+#pragma once
+// The output window: one modeless top-level window serves every listing and
+// report. Text mode shows a listing in a scrolling read-only text box;
+// drawing mode offers an area of character cells on a persistent image,
+// on which the caller prints and draws. Its buttons act by their captions.
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/qt/screen_metrics.h"
+#include "shell/cell_grid.h"
+#include "shell/fonts.h"
+#include "shell/out_layout.h"
+#include "shell/output_window.h"
+
+class ImageView;
+class QPlainTextEdit;
+class QPushButton;
+class WindowLock;
+
+class FrmOut : public QWidget, public OutputWindow {
+public:
+    // grid is the program's character grid, which every call sets for this
+    // window; font is the fixed-pitch text font of the window and its text
+    // box, buttonFont the buttons' font; mainLock (when given) is the lock of
+    // the main window.
+    FrmOut(CellGrid& grid, const FontSpec& font, const FontSpec& buttonFont, WindowLock* mainLock = nullptr);
+
+    void OutShow(const ProgramWindow* CllFrm, int iRow, int iCol, const std::vector<std::string>& CmdCap,
+                 const std::string& FrmCap, const std::string& OutTxt) override;
+    void FrmOut_Exit() override;
+    DrawingSurface& Surface() override;
+
+    // The button handler: acts by the caption of element index.
+    void CmdOut_Click(int index);
+    // What "Salva &File" writes before it closes the window.
+    void SetSaveFile(std::function<void()> save) { saveFile_ = std::move(save); }
+
+    bool TextMode() const { return layout_.TextMode; }
+    QPlainTextEdit* TxtOut() const { return TxtOut_; }
+    // Every button element created so far, shown or hidden.
+    const std::vector<QPushButton*>& CmdOut() const { return CmdOut_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPushButton* CmdOutElement(int index);
+    void PlaceButtons(const std::vector<std::string>& CmdCap);
+    void Print();
+    void Copy();
+
+    CellGrid& grid_;
+    WindowLock* mainLock_;
+    QFont buttonFont_;
+    ScreenMetrics screen_;
+    QPlainTextEdit* TxtOut_;
+    ImageView* area_;
+    // Element 0 always exists; the others are created by the first call
+    // that needs them and kept.
+    std::vector<QPushButton*> CmdOut_;
+    QPointer<QWidget> caller_;
+    int nCmd_ = 0;
+    OutLayout layout_;
+    std::function<void()> saveFile_;
+};
