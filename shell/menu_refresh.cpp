@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/path_words.h"
+#include "shell/recent_files.h"
 #include "shell/run_state.h"
 #include "shell/trim_blanks.h"
 
@@ -75,4 +76,19 @@ MenuState Msg(const RunState& state, MenuState m)
         m.Panel[4] = "Par.Var.: NO";
     }
     return m;
+}
+
+void ShowRecentFiles(const RunState& state, MenuState& menus)
+{
+    const RecentList* lists[] = {&state.DatOld, &state.FunOld, &state.GraOld};
+    for (int kind = kDataFiles; kind <= kGraphFiles; ++kind) {
+        const RecentList& list = *lists[kind - 1];
+        for (int index = 0; index < 4; ++index) {
+            if (!RecentEntryVisible(list, index))
+                continue;
+            MenuItemState& entry = menus[RecentItem(kind, index)];
+            entry.Visible = true;
+            entry.Caption = RecentCaption(list, index);
+        }
+    }
 }

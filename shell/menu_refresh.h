@@ -10,3 +10,8 @@ struct RunState;
 // previous when their condition does not hold: a refresh never takes away
 // "&Carica Funzione", the graph-file commands or the fit menu.
 MenuState Msg(const RunState& state, MenuState previous);
+
+// Shows the recent-file entries of the three menus as their lists hold them:
+// an entry appears, captioned with its number and file name, once its list
+// reaches it, and is never hidden again.
+void ShowRecentFiles(const RunState& state, MenuState& menus);

@@ -5,14 +5,15 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScreen>
 #include <QStatusBar>
-#include <cmath>
 
 #include "platform/qt/font_map.h"
+#include "platform/program_launcher.h"
 #include "platform/qt/oem_text.h"
+#include "platform/qt/screen_metrics.h"
 #include "shell/graph_settings.h"
+#include "shell/message_box.h"
 #include "shell/menu_refresh.h"
 #include "shell/qt/background_pictures.h"
 #include "shell/qt/set_form_fonts.h"
@@ -25,11 +26,10 @@ const QSize kClientArea(750, 500);
 
 }  // namespace
 
-Torvan::Torvan(RunState& state, MessageBox& box, Sound& sound, QString programDir, QWidget* parent)
+Torvan::Torvan(RunState& state, ShellServices& services, QString programDir, QWidget* parent)
     : QMainWindow(parent),
       state_(state),
-      box_(box),
-      sound_(sound),
+      services_(services),
       programDir_(std::move(programDir)),
       actions_(menuBar()),
       panels_(statusBar()),
@@ -74,9 +74,9 @@ void Torvan::InitProgram()
     // The frame around the window is known only once it is shown.
     Centre();
 
-    box_.GetMsg(StartUpBoxCall(this));
+    services_.Box.GetMsg(StartUpBoxCall(this));
 
-    FinishStartUp(state_, menus_, sound_);
+    FinishStartUp(state_, menus_, services_.Snd);
     Msg();
 }
 
@@ -111,6 +111,7 @@ void Torvan::Centre()
 void Torvan::Msg()
 {
     menus_ = ::Msg(state_, menus_);
+    ShowRecentFiles(state_, menus_);
     ApplyMenuState();
 }
 
@@ -127,7 +128,7 @@ void Torvan::MenSerCal_Click()
 {
     const QString path = programDir_ + QStringLiteral("/zumet");
     const QFileInfo file(path);
-    if (file.isFile() && QProcess::startDetached(path, {}))
+    if (file.isFile() && services_.Launcher.Start(QStringToOem(path)))
         return;
     MsgCall call;
     call.Caller = this;
@@ -136,7 +137,7 @@ void Torvan::MenSerCal_Click()
                (file.exists() ? " NON Puo` Essere Avviato!" : " NON Esiste!");
     call.IconNumber = kIconExclamation;
     call.CmdCap = {"&Continua"};
-    box_.GetMsg(call);
+    services_.Box.GetMsg(call);
 }
 
 void Torvan::MenSerErr_Click()
@@ -149,13 +150,7 @@ void Torvan::MenSerErr_Click()
 
 std::optional<WindowRect> Torvan::OuterRectTwips() const
 {
-    const QScreen* s = screen();
-    const double twipsX = 1440.0 / s->logicalDotsPerInchX();
-    const double twipsY = 1440.0 / s->logicalDotsPerInchY();
-    const QRect r = frameGeometry();
-    const auto x = [twipsX](int px) { return static_cast<int>(std::lround(px * twipsX)); };
-    const auto y = [twipsY](int px) { return static_cast<int>(std::lround(px * twipsY)); };
-    return WindowRect{x(r.x()), y(r.y()), x(r.width()), y(r.height())};
+    return ::OuterRectTwips(*this, ScreenMetricsOf(screen()));
 }
 
 void Torvan::closeEvent(QCloseEvent* event)

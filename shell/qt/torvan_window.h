@@ -7,19 +7,18 @@
 #include <QString>
 #include <vector>
 
-#include "platform/sound.h"
-#include "platform/window_rect.h"
+#include "shell/main_window.h"
 #include "shell/menu_state.h"
-#include "shell/message_box.h"
 #include "shell/qt/menu_actions.h"
 #include "shell/qt/status_panels.h"
+#include "shell/shell_services.h"
 
 struct RunState;
 
-class Torvan : public QMainWindow, public ProgramWindow {
+class Torvan : public QMainWindow, public MainWindow {
 public:
     // programDir: the directory that holds the program (and the calculator).
-    Torvan(RunState& state, MessageBox& box, Sound& sound, QString programDir, QWidget* parent = nullptr);
+    Torvan(RunState& state, ShellServices& services, QString programDir, QWidget* parent = nullptr);
 
     // The secondary windows, created hidden before the start-up, in the order
     // the start-up sets their fonts; the message box window comes last and
@@ -31,9 +30,9 @@ public:
     // window shown, the start-up box and, after it, the first refresh.
     void Form_Load();
 
-    // Status-bar texts and enabled menus from the run state; every command
-    // that changes the state calls it.
-    void Msg();
+    // Status-bar texts, enabled menus and recent-file entries from the run
+    // state; every command that changes the state calls it.
+    void Msg() override;
 
     // The menu states shown; a command that changes one applies them after.
     MenuState& Menus() { return menus_; }
@@ -57,8 +56,7 @@ private:
     void Form_Unload();
 
     RunState& state_;
-    MessageBox& box_;
-    Sound& sound_;
+    ShellServices& services_;
     const QString programDir_;
     MenuActions actions_;
     StatusPanels panels_;

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "fake_windows.h"
+#include "fakes/fake_file_dialog.h"
+#include "fakes/fake_main_window.h"
+#include "fakes/fake_message_box.h"
+#include "fakes/fake_output_window.h"
 #include "shell/run_state.h"
 
 namespace {
@@ -18,10 +21,10 @@ std::string Fixture(const std::string& name)
 class ReadCommandTest : public ::testing::Test {
 protected:
     RunState state;
-    FakeBox box;
-    FakeOut out;
-    FakeMain main{state};
-    FakeDialog dialog;
+    FakeMessageBox box;
+    FakeOutputWindow out;
+    FakeMainWindow main{state};
+    FakeFileDialog dialog;
 
     void Read(const std::string& name)
     {

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "analysis/write_data_file.h"
-#include "fake_windows.h"
+#include "fakes/fake_file_dialog.h"
+#include "fakes/fake_main_window.h"
+#include "fakes/fake_message_box.h"
+#include "fakes/fake_output_window.h"
 #include "shell/run_state.h"
 
 namespace {
@@ -28,9 +31,9 @@ std::string Contents(const fs::path& path)
 class SaveCommandTest : public ::testing::Test {
 protected:
     RunState state;
-    FakeBox box;
-    FakeMain main{state};
-    FakeDialog dialog;
+    FakeMessageBox box;
+    FakeMainWindow main{state};
+    FakeFileDialog dialog;
     fs::path dir;
 
     void SetUp() override

@@ -9,58 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "shell/file_dialog.h"
-#include "shell/message_box.h"
+#include "fakes/fake_file_dialog.h"
+#include "fakes/fake_main_window.h"
+#include "fakes/fake_message_box.h"
 #include "shell/run_state.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class FakeDialog : public FileDialog {
-public:
-    std::deque<std::optional<std::string>> Answers;  // nothing = the user cancels
-    std::vector<FileDialogSettings> Shown;
-    std::vector<FileDialogMode> Modes;
-
-    std::optional<std::string> Show(FileDialogMode mode) override
-    {
-        Shown.push_back(Settings);
-        Modes.push_back(mode);
-        if (Answers.empty()) {
-            ADD_FAILURE() << "the dialog was shown once too often";
-            return std::nullopt;
-        }
-        auto answer = Answers.front();
-        Answers.pop_front();
-        return answer;
-    }
-};
-
-class FakeBox : public MessageBox {
-public:
-    std::deque<int> Answers;
-    std::vector<MsgCall> Calls;
-    std::vector<std::string> Plain;
-
-    int GetMsg(const MsgCall& call) override
-    {
-        Calls.push_back(call);
-        if (Answers.empty()) {
-            ADD_FAILURE() << "unexpected question: " << call.Msg;
-            return 2;
-        }
-        const int answer = Answers.front();
-        Answers.pop_front();
-        return answer;
-    }
-    void PlainMsg(const std::string& text, const std::string&) override { Plain.push_back(text); }
-};
-
-class MainWindow : public ProgramWindow {
-public:
-    std::optional<WindowRect> OuterRectTwips() const override { return WindowRect{0, 0, 9000, 6000}; }
-};
 
 constexpr int kContinua = 1;
 constexpr int kRinuncia = 2;
@@ -95,9 +51,9 @@ protected:
 
     fs::path root;
     RunState state;
-    FakeDialog dialog;
-    FakeBox box;
-    MainWindow mainWindow;
+    FakeFileDialog dialog;
+    FakeMessageBox box;
+    FakeMainWindow mainWindow{state};
     std::string file = "proposto.dat";
 };
 

@@ -8,6 +8,7 @@
 
 #include "fakes/fake_sound.h"
 #include "shell/run_state.h"
+#include "shell/recent_files.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -152,4 +153,22 @@ TEST(MenuRefresh, PanelsNameTheFilesWithoutDirectoryOrBlanks)
         state.Mod.FunDefined = state.Par.ParFree = c.ok;
         EXPECT_EQ(Msg(state, MenuState{}).Panel, c.panels) << c.datFile;
     }
+}
+
+TEST(ShowRecentFiles, EntriesAppearWithTheirListsAndFollowTheirOrder)
+{
+    RunState state;
+    MenuState menus;
+    InsertRecent(state.DatOld, "/dati/a.dat");
+    InsertRecent(state.DatOld, "/dati/b.dat");
+    InsertRecent(state.GraOld, "/g/fig.gra");
+    ShowRecentFiles(state, menus);
+
+    EXPECT_TRUE(menus[MenDatOld0].Visible);
+    EXPECT_EQ(menus[MenDatOld0].Caption, RecentCaption(state.DatOld, 0));
+    EXPECT_EQ(menus[MenDatOld1].Caption, RecentCaption(state.DatOld, 1));
+    EXPECT_FALSE(menus[MenDatOld2].Visible);
+    EXPECT_FALSE(menus[MenFunOld0].Visible);
+    EXPECT_TRUE(menus[MenGraOld0].Visible);
+    EXPECT_FALSE(menus[MenGraOld1].Visible);
 }

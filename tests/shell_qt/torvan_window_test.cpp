@@ -12,9 +12,12 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "fakes/fake_file_dialog.h"
 #include "fakes/fake_message_box.h"
+#include "fakes/fake_output_window.h"
 #include "fakes/fake_sound.h"
 #include "platform/qt/font_map.h"
+#include "platform/qt/program_launcher.h"
 #include "shell/run_state.h"
 
 namespace {
@@ -34,7 +37,11 @@ struct StartedWindow {
     RunState state;
     FakeMessageBox box;
     FakeSound sound;
-    Torvan window{state, box, sound, programDir.path()};
+    FakeOutputWindow out;
+    FakeFileDialog dialog;
+    QtProgramLauncher launcher;
+    ShellServices services{box, out, dialog, sound, launcher};
+    Torvan window{state, services, programDir.path()};
 };
 
 }  // namespace

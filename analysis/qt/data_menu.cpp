@@ -1,0 +1,21 @@
+#include "analysis/qt/data_menu.h"
+
+#include <QAction>
+
+#include "analysis/data_read_command.h"
+#include "analysis/data_save_command.h"
+#include "shell/file_kind.h"
+#include "shell/menu_tree.h"
+#include "shell/qt/torvan_window.h"
+#include "shell/shell_services.h"
+
+void ConnectDataMenu(Torvan& main, RunState& state, ShellServices& s)
+{
+    QObject::connect(main.Action(MenuItem::MenDatLet), &QAction::triggered, &main,
+                     [&] { MenDatLet_Click(state, s.Box, s.Out, main, s.Dialog); });
+    QObject::connect(main.Action(MenuItem::MenDatSav), &QAction::triggered, &main,
+                     [&] { MenDatSav_Click(state, s.Box, main, s.Dialog); });
+    for (int index = 0; index < 4; ++index)
+        QObject::connect(main.Action(RecentItem(kDataFiles, index)), &QAction::triggered, &main,
+                         [&, index] { MenDatOld_Click(state, s.Box, s.Out, main, s.Dialog, index); });
+}

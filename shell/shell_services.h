@@ -1,0 +1,16 @@
+#pragma once
+// The windows and devices that the commands call, as one bundle: the program
+// fills it with its Qt windows, a test with fakes.
+class FileDialog;
+class MessageBox;
+class OutputWindow;
+class ProgramLauncher;
+class Sound;
+
+struct ShellServices {
+    MessageBox& Box;
+    OutputWindow& Out;
+    FileDialog& Dialog;
+    Sound& Snd;
+    ProgramLauncher& Launcher;
+};
