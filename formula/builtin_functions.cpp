@@ -3,33 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formula/elementary_functions.h"
 #include "formula/special_functions.h"
 
 namespace {
 
-// The program's own pi, used by ASIN, ACOS and D_T.
-constexpr double kPi = 3.1415926;
 constexpr double kNormalFactor = 0.3989423;
 // Added to probabilities and arguments to keep their logarithms finite.
 constexpr double kGuard = 1e-15;
 
+// The built-ins beyond the elementary ones, by their index in the table.
 enum Builtin : int {
-    kAbs, kSqr, kExp, kLog, kAsin, kAcos, kAtan, kSin, kCos, kTan, kSgn, kLnGam, kGam,
-    kSum, kAvg, kStd, kDB, kCB, kDP, kCP, kDN, kCN, kDX2, kCX2, kDT, kCT, kDF, kCF,
-    kP, kQ, kA, kInt
+    kLnGam = 11, kGam, kSum, kAvg, kStd, kDB, kCB, kDP, kCP, kDN, kCN, kDX2, kCX2, kDT, kCT, kDF, kCF, kP, kQ, kA
 };
 
 double Fail(int& errFlag)
 {
     errFlag = -1;
     return 0;
-}
-
-double Asin(double x)
-{
-    if (std::fabs(x) > 1) x = x > 0 ? 1 : -1;
-    if (x == 1 || x == -1) return x * kPi / 2;
-    return std::atan(x / std::sqrt(1 - x * x));
 }
 
 double Gam(double x, int& errFlag)
@@ -141,7 +132,7 @@ double DT(double t, double nu, int& errFlag)
     if (n == 0) return Fail(errFlag);
     const double h = n / 2;
     return std::exp(LnGamma(h + 0.5, errFlag) - LnGamma(h, errFlag) - (h + 0.5) * std::log(1 + t * t / n)) /
-           std::sqrt(n * kPi);
+           std::sqrt(n * kFormulaPi);
 }
 
 double CT(double t, double nu, int& errFlag)
@@ -184,18 +175,8 @@ double CentralNormal(double x)
 double EvalBuiltin(int f, const double* args, int n, int& errFlag, const PlainNotice& notice)
 {
     const double x = args[0];
+    if (IsElementary(f)) return ElementaryValue(f, x);
     switch (f) {
-    case kAbs: return std::fabs(x);
-    case kSqr: return x < 0 ? Fail(errFlag) : std::sqrt(x);
-    case kExp: return std::exp(x);
-    case kLog: return x <= 0 ? Fail(errFlag) : std::log(x);
-    case kAsin: return Asin(x);
-    case kAcos: return kPi / 2 - Asin(x);
-    case kAtan: return std::atan(x);
-    case kSin: return std::sin(x);
-    case kCos: return std::cos(x);
-    case kTan: return std::tan(x);
-    case kSgn: return x < 0 ? -1 : 1;
     case kLnGam: return LnGamma(x, errFlag);
     case kGam: return Gam(x, errFlag);
     case kSum: return Sum(args, n);
@@ -216,7 +197,6 @@ double EvalBuiltin(int f, const double* args, int n, int& errFlag, const PlainNo
     case kP: return LowerTail(x);
     case kQ: return Erfc(x / std::sqrt(2.0)) / 2;
     case kA: return CentralNormal(x);
-    case kInt: return std::floor(x);
     default: return Fail(errFlag);
     }
 }

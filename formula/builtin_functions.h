@@ -3,8 +3,9 @@
 // arities in builtin_table.h).
 #include "formula/plain_notice.h"
 
-// Function f (0..31) over its n arguments args[0..n-1]. A failure (an
-// argument outside the function's domain, or a failure of a special function
-// under it) sets errFlag to -1, and the result then has no meaning. A result
-// that is not finite is left for the caller to refuse.
+// Function f (0..31) over its n arguments args[0..n-1]. The call fails when
+// it sets errFlag to -1 (an argument outside the domain of a statistical
+// function, a failure of a special function under it) or when its result is
+// not finite (a logarithm or square root out of its domain, a division by
+// zero, an overflow): the caller refuses such a result.
 double EvalBuiltin(int f, const double* args, int n, int& errFlag, const PlainNotice& notice);

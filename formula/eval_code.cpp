@@ -6,30 +6,30 @@
 #include <cstdint>
 
 #include "formula/builtin_functions.h"
+#include "formula/elementary_functions.h"
 
 namespace {
 
-// One operator step; false when it fails.
-bool Operate(std::uint8_t op, double a, double b, double& result)
+// a raised to b. The small whole powers of polynomial and peak models are
+// taken by multiplication, far cheaper than pow and within a unit or two in
+// the last place of it. A negative a with a b that is not whole gives NaN.
+double Power(double a, double b)
 {
-    switch (op) {
-    case kOpPow:
-        if (a < 0 && b != std::floor(b)) return false;
-        result = std::pow(a, b);
-        return true;
-    case kOpMul: result = a * b; return true;
-    case kOpDiv:
-        if (b == 0) return false;
-        result = a / b;
-        return true;
-    case kOpAdd: result = a + b; return true;
-    case kOpSub: result = a - b; return true;
-    default: return false;
+    if (b == 2) return a * a;
+    if (b == 3) return a * a * a;
+    if (b == 4) {
+        const double square = a * a;
+        return square * square;
     }
+    return std::pow(a, b);
 }
 
 }  // namespace
 
+// Every failure of an operator or of an elementary function shows in its
+// result: a division by zero gives an infinity or NaN, a negative number to a
+// fractional power NaN, a logarithm of 0 minus infinity, an overflow an
+// infinity. So one test of the result for being finite refuses them all.
 double EvalCode(const Code& code, std::vector<double>& work, int& errFlag, const PlainNotice& notice)
 {
     errFlag = 0;
@@ -37,43 +37,61 @@ double EvalCode(const Code& code, std::vector<double>& work, int& errFlag, const
     const std::uint8_t* const end = p + code.size();
     double* const w = work.data();
     const std::size_t slots = work.size();
-    // A code that does not fit the work array (it belongs to another formula,
-    // or is cut short) is never run past the point where it stops fitting.
-    const auto misfit = [&errFlag] {
-        errFlag = -1;
-        return 0.0;
-    };
     std::array<double, 256> args;
-    double value = 0;
-    while (p < end) {
+    // The result of the last step stays in a register: the next step mostly
+    // reads it back, and reading it from the array would wait for the store.
+    std::size_t lastSlot = slots;
+    double last = 0;
+    // A code that does not fit the work array (it belongs to another formula,
+    // or is cut short) is never run past the point where it stops fitting;
+    // neither is a code without its end instruction.
+    while (end - p >= kOperatorLength) {
         const std::uint8_t op = p[0];
+        std::size_t first;
+        double result;
         if (op < kFunctionBase) {
-            if (end - p < kOperatorLength || p[1] >= slots || p[2] >= slots) return misfit();
-            double result = 0;
-            if (Operate(op, w[p[1]], w[p[2]], result) && std::isfinite(result))
-                w[p[1]] = result;
-            else
-                errFlag = -1;
-            value = w[p[1]];
+            first = p[1];
+            const std::size_t second = p[2];
+            if (first >= slots || second >= slots) break;
+            const double a = first == lastSlot ? last : w[first];
+            const double b = second == lastSlot ? last : w[second];
+            switch (op) {
+            case kOpPow: result = Power(a, b); break;
+            case kOpMul: result = a * b; break;
+            case kOpDiv: result = a / b; break;
+            case kOpAdd: result = a + b; break;
+            case kOpSub: result = a - b; break;
+            default: result = std::nan(""); break;
+            }
             p += kOperatorLength;
-            continue;
+        } else {
+            const int n = p[1];
+            first = p[2];
+            if (n < 1 || end - p < CallLength(n) || first >= slots) break;
+            if (op == kEnd) return first == lastSlot ? last : w[first];
+            const int f = op - kFunctionBase;
+            if (n == 1 && IsElementary(f)) {
+                result = ElementaryValue(f, first == lastSlot ? last : w[first]);
+            } else {
+                int i = 0;
+                while (i < n && p[2 + i] < slots) {
+                    args[static_cast<std::size_t>(i)] = w[p[2 + i]];
+                    ++i;
+                }
+                if (i < n) break;
+                int stepFlag = 0;
+                result = EvalBuiltin(f, args.data(), n, stepFlag, notice);
+                if (stepFlag != 0) result = std::nan("");
+            }
+            p += CallLength(n);
         }
-        if (end - p < 2) return misfit();
-        const int n = p[1];
-        if (n < 1 || end - p < CallLength(n)) return misfit();
-        for (int i = 0; i < n; ++i) {
-            if (p[2 + i] >= slots) return misfit();
-            args[static_cast<std::size_t>(i)] = w[p[2 + i]];
-        }
-        if (op == kEnd) return args[0];
-        int stepFlag = 0;
-        const double result = EvalBuiltin(op - kFunctionBase, args.data(), n, stepFlag, notice);
-        if (stepFlag == 0 && std::isfinite(result))
-            w[p[2]] = result;
-        else
+        if (std::isfinite(result)) {
+            w[first] = result;
+            last = result;
+            lastSlot = first;
+        } else
             errFlag = -1;
-        value = w[p[2]];
-        p += CallLength(n);
     }
-    return value;
+    errFlag = -1;
+    return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ namespace {
 struct Outcome {
     double Value;
     int Flag;
+    // A call fails when it sets the flag or gives a value that is not finite.
+    bool Failed() const { return Flag != 0 || !std::isfinite(Value); }
 };
 
 Outcome Call(std::string_view name, std::vector<double> args)
@@ -160,7 +163,7 @@ TEST(Builtin, DomainErrorsFail)
         {"C_X2", {1, 0}},    {"D_X2", {1, 0}},      {"D_B", {2, 5, 1.5}},
         {"D_T", {1, 0}},     {"C_T", {1, 0}},       {"C_F", {1, 2, 0}},  {"D_F", {1, 2, 0}},
     };
-    for (const auto& [name, args] : cases) EXPECT_EQ(Call(name, args).Flag, -1) << name;
+    for (const auto& [name, args] : cases) EXPECT_TRUE(Call(name, args).Failed()) << name;
 }
 
 }  // namespace
