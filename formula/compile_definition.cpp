@@ -6,6 +6,7 @@
 
 #include "formula/compile_listing.h"
 #include "formula/expression_tokens.h"
+#include "formula/formula_def.h"
 #include "formula/generate_code.h"
 #include "formula/name_lists.h"
 #include "formula/number_text.h"
@@ -191,7 +192,7 @@ int RestoreModelFormula(CmpFormula& cmp, bool hasUserFunction, std::string_view 
     if (!hasUserFunction) return 0;
     cmp.CmpGNPar = static_cast<int>(packedNames.size()) / kPackedCatalogueWidth;
     int flag = 0;
-    CompileDefinition(cmp, "y@x@" + std::string(paramList) + "@ @" + std::string(formula), flag);
+    CompileDefinition(cmp, UserFunctionDefinition(paramList, formula), flag);
     SizeWork(cmp);
     return flag;
 }

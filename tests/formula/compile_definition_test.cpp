@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "formula/expression_tokens.h"
+#include "formula/formula_def.h"
 #include "formula_helpers.h"
 
 using ::testing::ElementsAre;
@@ -220,10 +221,10 @@ std::string Operands(int count)
 TEST(CompileDefinition, HundredOperandsCompileAndTheHundredAndFirstFails)
 {
     CmpFormula cmp;
-    ASSERT_EQ(CompileListed(cmp, "y@x@ @ @" + Operands(100)), 0);
-    EXPECT_EQ(cmp.CmpLastSlot, 99);
-    EXPECT_EQ(cmp.CmpSlotMap.size(), 100u);
-    ASSERT_EQ(CompileListed(cmp, "y@x@ @ @" + Operands(101)), -1);
+    ASSERT_EQ(CompileListed(cmp, "y@x@ @ @" + Operands(kMaxSlots)), 0);
+    EXPECT_EQ(cmp.CmpLastSlot, kMaxSlots - 1);
+    EXPECT_EQ(cmp.CmpSlotMap.size(), static_cast<std::size_t>(kMaxSlots));
+    ASSERT_EQ(CompileListed(cmp, "y@x@ @ @" + Operands(kMaxSlots + 1)), -1);
     EXPECT_THAT(ErrorLines(cmp), ElementsAre("* ERR. Scrittura dell'Espressione Errata"));
 }
 
@@ -277,6 +278,23 @@ TEST(RestoreModelFormula, RecompilesTheUserFunctionAndSizesTheWorkArray)
     const CmpFormula other = cmp;
     EXPECT_EQ(RestoreModelFormula(cmp, false, "", "", ""), 0);
     EXPECT_EQ(cmp.CmpCode, other.CmpCode);
+}
+
+TEST(FormulaDef, TheCallersDefinitionsCompile)
+{
+    const struct {
+        std::string definition;
+        int slots;
+    } cases[] = {
+        {UserFunctionDefinition("a,b", "a*x+b"), 3},
+        {DataFormulaDefinition("LOG(y)+dx*dy-x"), 4},
+        {GraphFunctionDefinition("x^2"), 2},
+    };
+    for (const auto& c : cases) {
+        CmpFormula cmp;
+        ASSERT_EQ(CompileListed(cmp, c.definition), 0) << c.definition;
+        EXPECT_EQ(cmp.CmpLastSlot + 1, c.slots) << c.definition;
+    }
 }
 
 TEST(RefillWork, CopiesEachSlotsValueThroughTheSlotMap)
