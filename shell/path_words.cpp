@@ -1,18 +1,10 @@
 #include "shell/path_words.h"
 
-#include <string_view>
+#include "shell/trim_blanks.h"
 
 namespace {
 
 constexpr const char* kSeparators = "/\\";
-
-std::string_view TrimBlanks(std::string_view s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -24,19 +16,18 @@ std::string FileNameOnly(const std::string& path)
 
 void SplitPath(const std::string& path, std::string& dir, std::string& name, std::string& ext)
 {
-    const std::string_view s = TrimBlanks(path);
+    const std::string s = TrimBlanks(path);
     auto q = s.find_last_of(kSeparators);
-    if (q == std::string_view::npos)
+    if (q == std::string::npos)
         q = s.find_last_of(':');
-    const size_t nameStart = q == std::string_view::npos ? 0 : q + 1;
-    std::string_view last = s.substr(nameStart);
-    ext.clear();
-    if (const auto dot = last.find_last_of('.'); dot != std::string_view::npos) {
-        ext = last.substr(dot + 1);
-        last = last.substr(0, dot);
-    }
+    const size_t nameStart = q == std::string::npos ? 0 : q + 1;
     dir = s.substr(0, nameStart);
-    name = last;
+    name = s.substr(nameStart);
+    ext.clear();
+    if (const auto dot = name.find_last_of('.'); dot != std::string::npos) {
+        ext = name.substr(dot + 1);
+        name.erase(dot);
+    }
 }
 
 std::string FileDirectory(const std::string& path)
@@ -52,11 +43,13 @@ void SplitWords(const std::string& line, std::vector<std::string>& words, int& n
 {
     words.clear();
     words.emplace_back();
-    std::string_view s = TrimBlanks(line);
+    // Trimmed at both ends, so every run of blanks is followed by a word.
+    const std::string s = TrimBlanks(line);
+    size_t start = 0;
     do {
-        const auto blank = s.find(' ');
-        words.emplace_back(s.substr(0, blank));
-        s = blank == std::string_view::npos ? std::string_view{} : TrimBlanks(s.substr(blank));
-    } while (!s.empty());
+        const auto blank = s.find(' ', start);
+        words.emplace_back(s.substr(start, blank - start));  // to the end when no blank follows
+        start = blank == std::string::npos ? blank : s.find_first_not_of(' ', blank);
+    } while (start != std::string::npos);
     n = static_cast<int>(words.size()) - 1;
 }

@@ -11,7 +11,6 @@
 #include "platform/qt/oem_text.h"
 #include "platform/qt/printer_access.h"
 #include "platform/qt/text_printer.h"
-#include "platform/qt/window_lock.h"
 
 namespace {
 
@@ -19,8 +18,8 @@ constexpr RgbColor kWhite = Rgb(255, 255, 255);
 
 }  // namespace
 
-FrmOut::FrmOut(CellGrid& grid, const FontSpec& font, const FontSpec& buttonFont, WindowLock* mainLock)
-    : QWidget(nullptr, Qt::Window), grid_(grid), mainLock_(mainLock), buttonFont_(ToQFont(buttonFont)),
+FrmOut::FrmOut(CellGrid& grid, const FontSpec& font, const FontSpec& buttonFont)
+    : QWidget(nullptr, Qt::Window), grid_(grid), buttonFont_(ToQFont(buttonFont)),
       screen_(ScreenMetricsOf()),
       TxtOut_(new QPlainTextEdit(this)), area_(new ImageView(screen_.TwipsPerPixelX, screen_.TwipsPerPixelY, this))
 {
@@ -122,11 +121,9 @@ void FrmOut::FrmOut_Exit()
     hide();
     for (int i = 0; i < nCmd_; ++i)
         CmdOut_[static_cast<std::size_t>(i)]->hide();
-    // The output window never disables its caller; giving back its own hold
-    // (which it never takes) enables the main window only when no other
-    // window (editor, dialog, a running fit) still holds it.
-    if (mainLock_)
-        mainLock_->Release(this);
+    // The output window never disables its caller, so it has nothing to give
+    // back: a caller that another window (editor, dialog, a running fit)
+    // holds disabled stays so, and only an enabled caller takes the focus.
     if (caller_ && caller_->isEnabled())
         caller_->activateWindow();
 }

@@ -18,15 +18,13 @@
 class ImageView;
 class QPlainTextEdit;
 class QPushButton;
-class WindowLock;
 
 class FrmOut : public QWidget, public OutputWindow {
 public:
     // grid is the program's character grid, which every call sets for this
     // window; font is the fixed-pitch text font of the window and its text
-    // box, buttonFont the buttons' font; mainLock (when given) is the lock of
-    // the main window.
-    FrmOut(CellGrid& grid, const FontSpec& font, const FontSpec& buttonFont, WindowLock* mainLock = nullptr);
+    // box, buttonFont the buttons' font.
+    FrmOut(CellGrid& grid, const FontSpec& font, const FontSpec& buttonFont);
 
     void OutShow(const ProgramWindow* CllFrm, int iRow, int iCol, const std::vector<std::string>& CmdCap,
                  const std::string& FrmCap, const std::string& OutTxt) override;
@@ -53,7 +51,6 @@ private:
     void Copy();
 
     CellGrid& grid_;
-    WindowLock* mainLock_;
     QFont buttonFont_;
     ScreenMetrics screen_;
     QPlainTextEdit* TxtOut_;

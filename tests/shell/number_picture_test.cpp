@@ -160,6 +160,12 @@ TEST(FmtSigned, SignPositionIsReserved)
     EXPECT_EQ(FmtSigned(-0.0, ".000000E+00"), " .000000E+00");
     EXPECT_EQ(FmtSigned(0.9999996, ".000000E+00"), " .100000E+01");
     EXPECT_EQ(FmtSigned(2.5, "0.0"), " 2.5");
+    // The pattern language's own examples: an integer part of zero shows
+    // nothing, and a mantissa that rounds up to 1 is renormalised.
+    EXPECT_EQ(FmtSigned(0.5, "#.00"), " .50");
+    EXPECT_EQ(FmtSigned(0.0, "#"), " ");
+    EXPECT_EQ(FmtSigned(0.99996, ".0000E+00"), " .1000E+01");
+    EXPECT_EQ(FmtSigned(-0.5, "#.00"), "-.50");
     EXPECT_EQ(FmtSigned(std::numeric_limits<double>::quiet_NaN(), ".000000E+00"), " ***********");
 }
 

@@ -160,7 +160,7 @@ TEST_F(FrmOutTest, CopyPutsTheTextOrAnImageOfTheArea)
 TEST_F(FrmOutTest, ContinuaSaveFileAndTheFrameCloseWithoutFreeingAHeldCaller)
 {
     WindowLock lock(&caller);
-    FrmOut locked(grid, kText, kSans, &lock);
+    FrmOut locked(grid, kText, kSans);
     const int editor = 0;
     int saved = 0;
     const std::vector<std::string> four{"&Continua", "&Stampa", "Co&pia", "Salva &File"};
