@@ -119,8 +119,11 @@ std::string FmtNumShort(double v)
 // asterisks as wide as the pattern, so report columns stay aligned.
 std::string FmtSigned(double v, std::string_view fmt)
 {
-    if (!std::isfinite(v))
-        return " " + std::string(fmt.size(), '*');
+    if (!std::isfinite(v)) {
+        std::string stars(fmt.size() + 1, '*');
+        stars[0] = ' ';
+        return stars;
+    }
     const NumPattern pattern = ParseNumPattern(fmt);
     const int len = WriteNumPattern(v, pattern, nullptr, 0);
     std::string s(static_cast<size_t>(len) + 1, ' ');
