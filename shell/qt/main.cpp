@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "analysis/qt/data_menu.h"
 #include "platform/qt/bell_sound.h"
@@ -13,6 +15,11 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Qt's own dialogs (the file dialog's buttons and labels) speak Italian
+    // like the rest of the program.
+    QTranslator qtItalian;
+    if (qtItalian.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtItalian);
     RunState state;
     FrmMsg box(state.FntSans);
     FrmOut out(state.Grid, state.FntText, state.FntSans);
