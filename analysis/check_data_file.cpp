@@ -9,11 +9,8 @@
 #include "analysis/data_number.h"
 #include "analysis/file_lines.h"
 #include "shell/err_flag.h"
-#include "shell/path_words.h"
 
 namespace {
-
-constexpr const char* kCrLf = "\r\n";
 
 class Listing {
 public:
@@ -27,8 +24,8 @@ public:
 
     void NotNumeric(int line, int item, const std::string& text)
     {
-        Add("***ERR. Linea " + std::to_string(line) + "; Dato " + std::to_string(item) + ": " + text + kCrLf +
-            "   Dato NON numerico" + kCrLf);
+        Add("***ERR. Linea " + std::to_string(line) + "; Dato " + std::to_string(item) + ": " + text + kDatLineEnd +
+            "   Dato NON numerico" + kDatLineEnd);
     }
 
 private:
@@ -37,50 +34,42 @@ private:
 };
 
 // Line 3: the declared count and whether the points carry x uncertainties.
-void CheckCountLine(const std::string& reduced, int line, DataFileCheck& check, Listing& listing)
+void CheckCountLine(const DatLine& line, DataFileCheck& check, Listing& listing)
 {
-    std::vector<std::string> items;
-    int n = 0;
-    SplitWords(reduced, items, n);
-    n = std::min(n, 2);
-    check.HasDx = n == 2;
-    for (int j = 1; j <= n; ++j) {
-        const auto value = ParseDatNumber(items[j]);
-        if (!value) {
-            listing.NotNumeric(line, j, items[j]);
-            continue;
-        }
-        if (j > 1)
-            continue;
-        // The count is a 16-bit number wherever it is kept; one that does not
-        // fit is refused here instead of wrapping around.
-        const double count = RoundHalfEven(*value);
-        if (count < std::numeric_limits<std::int16_t>::min() || count > std::numeric_limits<std::int16_t>::max())
-            listing.Add("***ERR. Linea " + std::to_string(line) + "; Dato 1: " + items[j] + kCrLf +
-                        "   Numero Dati Dichiarati fuori dai limiti (-32768 .. 32767)" + kCrLf);
-        else
-            check.Declared = static_cast<int>(count);
+    std::vector<DatItem> items = DatItems(line.Reduced);
+    items.resize(std::min<std::size_t>(items.size(), 2));
+    check.HasDx = items.size() == 2;
+    for (std::size_t j = 0; j < items.size(); ++j) {
+        if (!items[j].Value)
+            listing.NotNumeric(line.Number, static_cast<int>(j) + 1, items[j].Text);
     }
+    if (!items[0].Value)
+        return;
+    // The count is a 16-bit number wherever it is kept; one that does not
+    // fit is refused here instead of wrapping around.
+    const double count = RoundHalfEven(*items[0].Value);
+    if (count < std::numeric_limits<std::int16_t>::min() || count > std::numeric_limits<std::int16_t>::max())
+        listing.Add("***ERR. Linea " + std::to_string(line.Number) + "; Dato 1: " + items[0].Text + kDatLineEnd +
+                    "   Numero Dati Dichiarati fuori dai limiti (-32768 .. 32767)" + kDatLineEnd);
+    else
+        check.Declared = static_cast<int>(count);
 }
 
-// Lines 4 onwards: one point each.
-void CheckPointLine(const std::string& text, const std::string& reduced, int line, DataFileCheck& check,
-                    Listing& listing)
+// Lines 4 onwards: one point each. text is the line as in the file.
+void CheckPointLine(const DatLine& line, const std::string& text, DataFileCheck& check, Listing& listing)
 {
-    std::vector<std::string> items;
-    int n = 0;
-    SplitWords(reduced, items, n);
-    const int expected = check.HasDx ? 4 : 3;
-    if (n != expected) {
+    const std::vector<DatItem> items = DatItems(line.Reduced);
+    const std::size_t expected = check.HasDx ? 4 : 3;
+    if (items.size() != expected) {
         // The count is written with a blank in its sign position.
-        listing.Add("***ERR. Linea " + std::to_string(line) + ": " + text + kCrLf +
-                    "   le linee Dati DEVONO contenere  " + std::to_string(expected) + " dati." + kCrLf);
+        listing.Add("***ERR. Linea " + std::to_string(line.Number) + ": " + text + kDatLineEnd +
+                    "   le linee Dati DEVONO contenere  " + std::to_string(expected) + " dati." + kDatLineEnd);
         return;
     }
     bool allNumeric = true;
-    for (int j = 1; j <= n; ++j) {
-        if (!ParseDatNumber(items[j])) {
-            listing.NotNumeric(line, j, items[j]);
+    for (std::size_t j = 0; j < items.size(); ++j) {
+        if (!items[j].Value) {
+            listing.NotNumeric(line.Number, static_cast<int>(j) + 1, items[j].Text);
             allNumeric = false;
         }
     }
@@ -96,24 +85,20 @@ DataFileCheck CheckDataFile(const std::string& file, int& errFlag)
     errFlag = kErrOk;
     Listing listing(check, errFlag);
     const std::vector<std::string> lines = ReadFileLines(file);
-    int k = 0;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string reduced = ReduceDatLine(lines[i]);
-        if (IsDatComment(reduced))
-            continue;
-        ++k;
-        const int line = static_cast<int>(i);
+    const std::vector<DatLine> significant = SignificantDatLines(lines);
+    for (std::size_t k = 3; k <= significant.size(); ++k) {
+        const DatLine& line = significant[k - 1];
         if (k == 3)
-            CheckCountLine(reduced, line, check, listing);
-        else if (k >= 4)
-            CheckPointLine(lines[i], reduced, line, check, listing);
+            CheckCountLine(line, check, listing);
+        else
+            CheckPointLine(line, lines[static_cast<std::size_t>(line.Number)], check, listing);
     }
-    if (k < 5)
-        listing.Add(std::string("***ERR. un File Dati DEVE Contenere almeno 5 Linee") + kCrLf);
+    if (significant.size() < 5)
+        listing.Add(std::string("***ERR. un File Dati DEVE Contenere almeno 5 Linee") + kDatLineEnd);
     if (check.Valid < 2)
-        listing.Add(std::string("***ERR. un File Dati DEVE Contenere almeno 2 Linee di Dati") + kCrLf);
+        listing.Add(std::string("***ERR. un File Dati DEVE Contenere almeno 2 Linee di Dati") + kDatLineEnd);
     if (check.Valid > kMaxDatPoints)
         listing.Add("***ERR. un File Dati NON puo` Contenere piu` di " + std::to_string(kMaxDatPoints) +
-                    " Linee di Dati" + kCrLf);
+                    " Linee di Dati" + kDatLineEnd);
     return check;
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "analysis/data_number.h"
+#include "shell/path_words.h"
+
 std::string ReduceDatLine(const std::string& line)
 {
     const auto first = line.find_first_not_of(' ');
@@ -16,4 +19,27 @@ std::string ReduceDatLine(const std::string& line)
 bool IsDatComment(const std::string& reduced)
 {
     return reduced.empty() || reduced.front() == '%';
+}
+
+std::vector<DatLine> SignificantDatLines(const std::vector<std::string>& lines)
+{
+    std::vector<DatLine> significant;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::string reduced = ReduceDatLine(lines[i]);
+        if (!IsDatComment(reduced))
+            significant.push_back({static_cast<int>(i), std::move(reduced)});
+    }
+    return significant;
+}
+
+std::vector<DatItem> DatItems(const std::string& reduced)
+{
+    std::vector<std::string> words;
+    int n = 0;
+    SplitWords(reduced, words, n);
+    std::vector<DatItem> items;
+    items.reserve(static_cast<std::size_t>(n));
+    for (int j = 1; j <= n; ++j)
+        items.push_back({words[j], ParseDatNumber(words[j])});
+    return items;
 }

@@ -1,34 +1,24 @@
 #include "analysis/read_data_file.h"
 
-#include <optional>
 #include <vector>
 
 #include "analysis/dat_format.h"
-#include "analysis/data_number.h"
 #include "analysis/file_lines.h"
 #include "analysis/oem_to_graph_text.h"
-#include "shell/path_words.h"
 #include "shell/run_state.h"
 
 namespace {
 
-// The values of a point line, nothing when it is not one (the checker
-// counted only lines of the expected number of numeric items).
-std::optional<std::vector<double>> PointValues(const std::string& reduced, int expected)
+// Whether a point line is one that the checker counted: the expected number
+// of items, every one a number.
+bool IsValidPoint(const std::vector<DatItem>& items, std::size_t expected)
 {
-    std::vector<std::string> items;
-    int n = 0;
-    SplitWords(reduced, items, n);
-    if (n != expected)
-        return std::nullopt;
-    std::vector<double> values(static_cast<std::size_t>(n) + 1);
-    for (int j = 1; j <= n; ++j) {
-        const auto value = ParseDatNumber(items[j]);
-        if (!value)
-            return std::nullopt;
-        values[j] = *value;
-    }
-    return values;
+    if (items.size() != expected)
+        return false;
+    for (const DatItem& item : items)
+        if (!item.Value)
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -44,31 +34,26 @@ void ReadDataFile(RunState& state, const std::string& file, int n, bool hasDx)
     ResizeModelCurve(state.Curve, n);
 
     const std::vector<std::string> lines = ReadFileLines(file);
-    const int expected = hasDx ? 4 : 3;
-    int k = 0;
+    const std::vector<DatLine> significant = SignificantDatLines(lines);
+    const std::size_t expected = hasDx ? 4 : 3;
+    // The legends are kept exactly as in the file, leading blanks included.
+    if (significant.size() >= 1)
+        data.DatLegX = OemToGraphText(lines[static_cast<std::size_t>(significant[0].Number)]);
+    if (significant.size() >= 2)
+        data.DatLegY = OemToGraphText(lines[static_cast<std::size_t>(significant[1].Number)]);
     int p = 0;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string reduced = ReduceDatLine(lines[i]);
-        if (IsDatComment(reduced))
+    for (std::size_t k = 4; k <= significant.size() && p < n; ++k) {
+        const std::vector<DatItem> items = DatItems(significant[k - 1].Reduced);
+        if (!IsValidPoint(items, expected))
             continue;
-        ++k;
-        if (k == 1) {
-            data.DatLegX = OemToGraphText(lines[i]);
-        } else if (k == 2) {
-            data.DatLegY = OemToGraphText(lines[i]);
-        } else if (k >= 4) {
-            const auto v = PointValues(reduced, expected);
-            if (!v || p == n)
-                continue;
-            ++p;
-            data.DatX[p] = (*v)[1];
-            data.DatY[p] = (*v)[2];
-            if (hasDx) {
-                data.DatDx[p] = (*v)[3];
-                data.DatDy[p] = (*v)[4];
-            } else {
-                data.DatDy[p] = (*v)[3];
-            }
+        ++p;
+        data.DatX[p] = *items[0].Value;
+        data.DatY[p] = *items[1].Value;
+        if (hasDx) {
+            data.DatDx[p] = *items[2].Value;
+            data.DatDy[p] = *items[3].Value;
+        } else {
+            data.DatDy[p] = *items[2].Value;
         }
     }
 }

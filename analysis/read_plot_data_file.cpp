@@ -7,6 +7,7 @@
 #include "analysis/file_lines.h"
 #include "analysis/oem_to_graph_text.h"
 #include "shell/run_state.h"
+#include "shell/trim_blanks.h"
 
 namespace {
 
@@ -50,10 +51,11 @@ private:
 };
 
 // Line 3: the count before the first blank, or the whole line. A TAB counts
-// as a blank here as it does in the checked reading.
+// as a blank here as it does in the checked reading; one at either end of the
+// line is trimmed like a blank, so "3<TAB>" declares no x uncertainties.
 int CountOfLine(const std::string& line, bool& hasDx, int& errFlag)
 {
-    const std::string text = ReduceDatLine(line);
+    const std::string text = TrimBlanks(ReduceDatLine(line));
     const auto blank = text.find(' ');
     hasDx = blank != std::string::npos;
     const auto value = ParseDatNumber(hasDx ? text.substr(0, blank) : text);

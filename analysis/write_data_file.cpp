@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-
 // A number in its 14-character field " d.dddddE+xx ". A number whose form is
 // longer than the field (a negative one with a three-digit exponent) would
 // become asterisks: it is written in full instead, in the same form with its
@@ -48,13 +46,13 @@ double At(const std::vector<double>& v, int i)
 
 std::string DataFileText(const DataSet& data)
 {
-    std::string text = LegendLine(data.DatLegX) + kCrLf + LegendLine(data.DatLegY) + kCrLf;
-    text += " " + std::to_string(data.NDat) + (data.DatHasDx ? " 1" : "") + kCrLf;
+    std::string text = LegendLine(data.DatLegX) + kDatLineEnd + LegendLine(data.DatLegY) + kDatLineEnd;
+    text += " " + std::to_string(data.NDat) + (data.DatHasDx ? " 1" : "") + kDatLineEnd;
     for (int i = 1; i <= data.NDat; ++i) {
         text += Field(At(data.DatX, i)) + Field(At(data.DatY, i));
         if (data.DatHasDx)
             text += Field(At(data.DatDx, i));
-        text += Field(At(data.DatDy, i)) + kCrLf;
+        text += Field(At(data.DatDy, i)) + kDatLineEnd;
     }
     return text;
 }

@@ -16,5 +16,13 @@ bool RecentEntryVisible(const RecentList& list, int index)
 
 std::string RecentCaption(const RecentList& list, int index)
 {
-    return "&" + std::to_string(index + 1) + " " + list.Entry[index + 1];
+    // "&" marks the entry's access key in a caption: one inside the name is
+    // doubled so that the name shows as it is.
+    std::string caption = "&" + std::to_string(index + 1) + " ";
+    for (char c : list.Entry[index + 1]) {
+        caption += c;
+        if (c == '&')
+            caption += '&';
+    }
+    return caption;
 }

@@ -16,5 +16,5 @@ void InsertRecent(RecentList& list, const std::string& name);
 bool RecentEntryVisible(const RecentList& list, int index);
 
 // The caption of menu entry index (0-based): "&" followed by its number, a
-// blank and the file name.
+// blank and the file name (an "&" of the name doubled, so it is shown).
 std::string RecentCaption(const RecentList& list, int index);

@@ -50,6 +50,17 @@ TEST(ReadPlotDataFile, FreeFormatNumbersWithXUncertainties)
     EXPECT_EQ(state.Curve.CurveIntervals, 50);
 }
 
+TEST(ReadPlotDataFile, TabAfterTheCountDeclaresNoXUncertainties)
+{
+    RunState state = WithData();
+    ReadPlotDataFile(state, Fixture("plot_count_tab.dat"));
+    EXPECT_EQ(state.ErrFlag, 0);
+    EXPECT_FALSE(state.Data.DatHasDx);
+    EXPECT_EQ(state.Data.NDat, 2);
+    EXPECT_EQ(state.Data.DatY, (std::vector<double>{0, 2, 5}));
+    EXPECT_EQ(state.Data.DatDy, (std::vector<double>{0, 3, 6}));
+}
+
 TEST(ReadPlotDataFile, MissingNumbersFailButTheReadingGoesOn)
 {
     RunState state = WithData();
