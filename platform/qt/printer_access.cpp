@@ -9,7 +9,6 @@
 
 namespace {
 
-
 QString& PdfDirectoryStore()
 {
     static QString directory = QDir::homePath();
