@@ -35,6 +35,7 @@ bool GraphWindow::Start(const GraphStart& start)
     if (picture.isNull())
         return false;
     picture_ = picture;
+    DropClip();
 
     setWindowTitle(OemToQString(start.Caption));
     resize(picture_.size());
