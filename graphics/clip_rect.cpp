@@ -1,5 +1,6 @@
 #include "graphics/clip_rect.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "graphics/pixel_round.h"
@@ -12,5 +13,11 @@ ClipArea ClipRectangle(int left, int top, int right, int bottom, double pixW, do
         std::swap(left, right);
     if (bottom < top)
         std::swap(top, bottom);
-    return {{left, top, right, bottom}, false};
+    // Only the part on the surface can clip anything; keeping to it spares
+    // the drawing layer rectangles whose size overflows an int.
+    const int width = RoundPixel(pixW);
+    const int height = RoundPixel(pixH);
+    return {{std::clamp(left, 0, width), std::clamp(top, 0, height), std::clamp(right, 0, width),
+             std::clamp(bottom, 0, height)},
+            false};
 }

@@ -5,11 +5,11 @@
 
 #include "platform/qt/oem_text.h"
 #include "platform/qt/printer_access.h"
+#include "platform/qt/screen_image.h"
 #include "platform/qt/screen_metrics.h"
 
 namespace {
 
-constexpr double kInchesPerMetre = 1 / 0.0254;
 // A picture beyond this many pixels a side is refused rather than allocated.
 constexpr double kLargestSide = 20000;
 
@@ -30,14 +30,12 @@ bool GraphWindow::Start(const GraphStart& start)
     const double height = std::round(start.InnerHeightTwips / twipsPerPixelY_);
     if (!(width >= 1 && height >= 1 && width <= kLargestSide && height <= kLargestSide))
         return false;
-    QImage picture(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    QImage picture = ScreenImage(QSize(static_cast<int>(width), static_cast<int>(height)), twipsPerPixelX_,
+                                 twipsPerPixelY_, Qt::white);
     if (picture.isNull())
         return false;
-    // Points of text become as many pixels in the picture as on the screen.
-    picture.setDotsPerMeterX(static_cast<int>(std::lround(kTwipsPerInch / twipsPerPixelX_ * kInchesPerMetre)));
-    picture.setDotsPerMeterY(static_cast<int>(std::lround(kTwipsPerInch / twipsPerPixelY_ * kInchesPerMetre)));
-    picture.fill(Qt::white);
     picture_ = picture;
+    DropClip();
 
     setWindowTitle(OemToQString(start.Caption));
     resize(picture_.size());

@@ -2,42 +2,22 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <cmath>
 
 #include "platform/qt/font_map.h"
 #include "platform/qt/oem_text.h"
-
-namespace {
-
-constexpr double kInchesPerMeter = 1 / 0.0254;
-
-}  // namespace
-
-QColor ToQColor(RgbColor color)
-{
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
-}
+#include "platform/qt/screen_image.h"
 
 ImageSurface::ImageSurface(double twipsPerPixelX, double twipsPerPixelY, std::function<void()> onRefresh)
-    : twipsX_(twipsPerPixelX), twipsY_(twipsPerPixelY), onRefresh_(std::move(onRefresh)),
-      image_(1, 1, QImage::Format_RGB32)
+    : twipsX_(twipsPerPixelX), twipsY_(twipsPerPixelY), onRefresh_(std::move(onRefresh))
 {
-    // The image has the screen's resolution, so text is measured and drawn
-    // at the size it has in the window.
-    image_.setDotsPerMeterX(static_cast<int>(std::lround(1440 / twipsX_ * kInchesPerMeter)));
-    image_.setDotsPerMeterY(static_cast<int>(std::lround(1440 / twipsY_ * kInchesPerMeter)));
-    image_.fill(ToQColor(back_));
+    image_ = ScreenImage(QSize(1, 1), twipsX_, twipsY_, ToQColor(back_));
 }
 
 void ImageSurface::Resize(QSize pixels)
 {
     if (pixels == image_.size() || pixels.isEmpty())
         return;
-    QImage grown(pixels, QImage::Format_RGB32);
-    grown.setDotsPerMeterX(image_.dotsPerMeterX());
-    grown.setDotsPerMeterY(image_.dotsPerMeterY());
-    grown.fill(ToQColor(back_));
+    QImage grown = ScreenImage(pixels, twipsX_, twipsY_, ToQColor(back_));
     QPainter(&grown).drawImage(0, 0, image_);
     image_ = std::move(grown);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/drawing_surface.h"
+#include "platform/qt/qt_color.h"
 
 class ImageSurface : public DrawingSurface {
 public:
@@ -50,5 +51,3 @@ private:
     double x_ = 0;
     double y_ = 0;
 };
-
-QColor ToQColor(RgbColor color);

@@ -8,14 +8,9 @@
 
 #include "platform/qt/font_map.h"
 #include "platform/qt/oem_text.h"
+#include "platform/qt/qt_color.h"
 
 namespace {
-
-QColor ToQColor(RgbColor color)
-{
-    return {static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-            static_cast<int>((color >> 16) & 0xFF)};
-}
 
 Qt::BrushStyle BrushStyle(int fillStyle)
 {

@@ -33,6 +33,9 @@ protected:
     // The device that text is measured for; none before the graph starts.
     virtual const QPaintDevice* MeasuringDevice() const = 0;
     void ApplyState(QPainter& painter) const;
+    // A new picture or page starts unclipped; the colours, fill and line
+    // stay as the device had them.
+    void DropClip() { clip_.reset(); }
 
 private:
     QColor fore_ = Qt::black;

@@ -1,12 +1,7 @@
 #include "platform/qt/printer_graph_backend.h"
-#include "platform/twips.h"
 
 #include "platform/qt/printer_access.h"
-
-namespace {
-
-
-}  // namespace
+#include "platform/twips.h"
 
 PrinterGraphBackend::~PrinterGraphBackend()
 {
@@ -18,6 +13,11 @@ PageCm PrinterGraphBackend::PrintableArea() const { return PrintableAreaCm(); }
 
 bool PrinterGraphBackend::Start(const GraphStart& start)
 {
+    // A graph that was never ended is printed before the next one starts:
+    // its printer must not go while the painter still works on it.
+    if (painter_.isActive())
+        painter_.end();
+    DropClip();
     printer_ = NewPrintJob();
     printer_->setPageOrientation(start.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     return painter_.begin(printer_.get());

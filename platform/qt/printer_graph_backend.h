@@ -1,7 +1,8 @@
 #pragma once
 // A graph printed on the program's printer (a PDF file when the system has
 // none): the document starts with the graph and its one page is printed when
-// the graph ends, or at the latest when the backend is dropped.
+// the graph ends, when the next graph starts on the backend, or at the latest
+// when the backend is dropped.
 #include <QPainter>
 #include <QPrinter>
 #include <memory>

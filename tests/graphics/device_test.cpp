@@ -43,6 +43,16 @@ TEST(ClipRectangle, SortsCornersAndTurnsNoAreaIntoTheWholeSurface)
     EXPECT_FALSE(ClipRectangle(30, 40, 10, 20, 100, 50).WholeSurface);
     EXPECT_EQ(ClipRectangle(7, 40, 7, 20, 100.4, 50.6).Rect, (PixelRect{0, 0, 100, 51}));
     EXPECT_TRUE(ClipRectangle(7, 40, 7, 20, 100, 50).WholeSurface);
+    // corners beyond the surface clip only what lies on it
+    constexpr int kFar = 2147483647;
+    EXPECT_EQ(ClipRectangle(-kFar - 1, kFar, kFar, -5, 100, 50).Rect, (PixelRect{0, 0, 100, 50}));
+    EXPECT_EQ(ClipRectangle(-30, 20, -10, 40, 100, 50).Rect, (PixelRect{0, 20, 0, 40}));
+}
+
+TEST_F(Device, AClipFarBeyondThePageIsTheSurface)
+{
+    dev.VeltClip(-1e12, -1e12, 1e12, 1e12);
+    EXPECT_EQ(window.Calls, (std::vector<std::string>{"SetClip 0 0 756 378"}));
 }
 
 TEST_F(Device, FillStyleKeepsTheLowThreeBits)

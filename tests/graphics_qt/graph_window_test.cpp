@@ -96,3 +96,23 @@ TEST(GraphWindow, AGrabbedWindowShowsItsPersistentPicture)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GraphWindow, NeitherAFarClipNorTheClipOfAnEarlierGraphHidesTheDrawing)
+{
+    GraphWindow window;
+    VeltCls dev;
+    ASSERT_TRUE(dev.VeltGrStr(window, "LANDSCAPE", 1));
+    dev.VeltClip(-1e12, -1e12, 1e12, 1e12);
+    window.Line({0, 100}, {400, 100});
+    EXPECT_EQ(window.Picture().pixelColor(200, 100), QColor(Qt::black));
+
+    dev.VeltClip(0, 0, 1, 1);  // a corner of a centimetre at the bottom left
+    VeltCls next;
+    ASSERT_TRUE(next.VeltGrStr(window, "LANDSCAPE", 1));
+    window.Line({0, 50}, {400, 50});
+    EXPECT_EQ(window.Picture().pixelColor(200, 50), QColor(Qt::black));
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 #pragma once
-// Pages and page size of a PDF file as pdfinfo reports them.
+// Pages and page size of a PDF file as pdfinfo reports them, and its first
+// page as an image rendered by pdftoppm.
+#include <QImage>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -27,4 +30,16 @@ inline PdfInfo ReadPdfInfo(const QString& file)
         info.Height = size.captured(2).toDouble();
     }
     return info;
+}
+
+inline QImage RenderPdfPage(const QString& file, int dotsPerInch)
+{
+    const QString stem = file + QStringLiteral("-page");
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                               QStringLiteral("-r"), QString::number(dotsPerInch), file, stem});
+    process.waitForFinished();
+    const QImage page(stem + QStringLiteral(".png"));
+    QFile::remove(stem + QStringLiteral(".png"));
+    return page;
 }

@@ -108,6 +108,62 @@ TEST_F(PrinterGraph, AWindowPicturePrintsOnOnePageOfTheGraphsOrientation)
     }
 }
 
+// The box of the dark pixels of an image.
+QRect DarkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+TEST_F(PrinterGraph, AWindowPictureIsCentredOnThePageAtItsOwnSize)
+{
+    for (const float scale : {1.0f, 3.0f}) {  // half the page, then larger than it
+        GraphWindow window;
+        VeltCls dev;
+        ASSERT_TRUE(dev.VeltGrStr(window, "LANDSCAPE", scale));
+        dev.VeltFillStyle(0);
+        const SurfaceSize surface = window.Surface();
+        window.Path({{0, 0}, {double(surface.PixW), 0}, {double(surface.PixW), double(surface.PixH)},
+                     {0, double(surface.PixH)}},
+                    PathPaint::Fill);
+        ASSERT_TRUE(dev.VeltPrintScreen());
+        const QStringList files = PdfFiles();
+        ASSERT_EQ(files.size(), 1);
+        const QImage page = RenderPdfPage(files.front(), 36);
+        QFile::remove(files.front());
+        ASSERT_FALSE(page.isNull());
+        const QRect box = DarkBox(page);
+        const double pictureWidth = surface.ScrW / 1440 * 36;  // inches at 36 dots each
+        const double pictureHeight = surface.ScrH / 1440 * 36;
+        EXPECT_NEAR(box.center().x(), page.width() / 2.0, 1.5) << scale;
+        EXPECT_NEAR(box.center().y(), page.height() / 2.0, 1.5) << scale;
+        EXPECT_NEAR(box.width(), std::min<double>(pictureWidth, page.width()), 1.5) << scale;
+        EXPECT_NEAR(box.height(), std::min<double>(pictureHeight, page.height()), 1.5) << scale;
+    }
+}
+
+TEST_F(PrinterGraph, AGraphNeverEndedIsPrintedWhenTheNextOneStarts)
+{
+    PrinterGraphBackend printer;
+    VeltCls first;
+    ASSERT_TRUE(first.VeltGrStr(printer, "LANDSCAPE", 1));
+    VeltCls second;
+    ASSERT_TRUE(second.VeltGrStr(printer, "PORTRAIT", 1));
+    EXPECT_TRUE(second.VeltGrEnd());
+    const QStringList files = PdfFiles();
+    ASSERT_EQ(files.size(), 2);
+    for (const QString& file : files)
+        EXPECT_EQ(ReadPdfInfo(file).Pages, 1) << file.toStdString();
+    EXPECT_NE(ReadPdfInfo(files[0]).Width > ReadPdfInfo(files[0]).Height,
+              ReadPdfInfo(files[1]).Width > ReadPdfInfo(files[1]).Height);
+}
+
 TEST(CentredOn, APictureLargerThanThePageOverhangsEverySideAlike)
 {
     const QRectF page(0, 0, 100, 200);
