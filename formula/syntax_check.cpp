@@ -40,8 +40,11 @@ void CheckSyntax(std::string_view tokens, int& flag, std::string& log)
             ++at;
             break;
         case ')':
+            // The first "(" encloses the whole expression: once it is closed
+            // nothing may follow, or "x)+(x" would compile to x alone.
             ok = !open.empty();
             if (ok) open.pop_back();
+            if (open.empty() && at + 1 < tokens.size()) ok = false;
             state = kAfterOperand;
             ++at;
             break;

@@ -122,6 +122,9 @@ const EdgeCase kEdgeCases[] = {
     {"y@x@a@ @ASIN(x)*LNGAM(x)+C_P(x,a)+P(a)", true, {}},
     // Parentheses equal in number but in the wrong order.
     {"y@x@ @ @x))+((x", false, {"* ERR. Scrittura dell'Espressione Errata"}},
+    {"y@x@ @ @x)+(x", false, {"* ERR. Scrittura dell'Espressione Errata"}},
+    {"y@x@ @ @x)*(x+1", false, {"* ERR. Scrittura dell'Espressione Errata"}},
+    {"y@x@ @ @SIN(x))+((x)", false, {"* ERR. Scrittura dell'Espressione Errata"}},
     // Internal code characters typed in the expression.
     {"y@x@ @ @x#y", false, {"* ERR. Scrittura dell'Espressione Errata", "* ERR. Variabile x#y NON definita"}},
     {"y@x@ @ @x+@@00", false, {"* ERR. Scrittura dell'Espressione Errata", "* ERR. Variabile @@00 NON definita"}},
