@@ -104,8 +104,9 @@ double DN(double x, double mu, double sigma, int& errFlag)
     return kNormalFactor / sigma * std::exp(-z * z / 2);
 }
 
-// The lower normal tail below z standard deviations.
-double LowerTail(double z) { return 1 - Erfc(z / std::sqrt(2.0)) / 2; }
+// The upper and lower normal tails beyond and below z standard deviations.
+double UpperTail(double z) { return Erfc(z / std::sqrt(2.0)) / 2; }
+double LowerTail(double z) { return 1 - UpperTail(z); }
 
 double CN(double x, double mu, double sigma, int& errFlag)
 {
@@ -165,7 +166,7 @@ double CF(double x, double d1, double d2, int& errFlag)
 
 double CentralNormal(double x)
 {
-    double q = Erfc(x / std::sqrt(2.0)) / 2;
+    double q = UpperTail(x);
     if (q > 0.5) q = 1 - q;
     return 1 - 2 * q;
 }
@@ -195,7 +196,7 @@ double EvalBuiltin(int f, const double* args, int n, int& errFlag, const PlainNo
     case kDF: return DF(x, args[1], args[2], errFlag);
     case kCF: return CF(x, args[1], args[2], errFlag);
     case kP: return LowerTail(x);
-    case kQ: return Erfc(x / std::sqrt(2.0)) / 2;
+    case kQ: return UpperTail(x);
     case kA: return CentralNormal(x);
     default: return Fail(errFlag);
     }

@@ -17,7 +17,7 @@ struct CmpFormula {
     std::vector<std::uint8_t> CmpSlotMap;
     std::vector<double> CmpValues = std::vector<double>(2);
     std::vector<double> CmpWork = std::vector<double>(2);
-    int CmpLastSlot = 0;
+    int CmpLastSlot = -1;  // no operand slots before the first compile
     int CmpGNPar = 0;  // parameters of the current model's user inner function
     std::string CmpLog;  // listing lines, each ending in CR LF
     bool FlgCheckFun = false;  // the function-file reader compiles each function

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kNameWidth = 4;
 constexpr int kPackedCatalogueWidth = 5;
 
 // Name indexes and instruction codes are single bytes.
@@ -155,7 +154,7 @@ void CompileDefinition(CmpFormula& cmp, std::string_view definition, int& flag)
         flag = -1;
         ListLine(log, listing, "* ERR. Piu` di" + Str(kMaxNames) + " Nomi e Costanti nella Funzione");
     }
-    std::string tokens = "##" + std::to_string(kEndFunction) + tokenized.Tokens;
+    std::string tokens = FunctionToken(kEndFunction) + tokenized.Tokens;
 
     if (flag != 0) return;
     result = request;

@@ -1,7 +1,5 @@
 #include "formula/expression_tokens.h"
 
-#include <cctype>
-
 #include "formula/builtin_table.h"
 #include "formula/compile_listing.h"
 #include "formula/name_lists.h"
@@ -9,13 +7,10 @@
 
 namespace {
 
-constexpr int kNameWidth = 4;
-constexpr int kCodeLength = 4;  // "##ff" and "@@nn"
-
 std::string UpperCase(std::string_view text)
 {
     std::string upper(text);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : upper) c = UpperCaseLetter(c);
     return upper;
 }
 
@@ -44,6 +39,8 @@ std::size_t OperandEnd(std::string_view expression, std::size_t start)
 
 }  // namespace
 
+std::string FunctionToken(int f) { return "##" + TwoDigits(f); }
+
 std::string RewriteExpression(std::string_view expression)
 {
     std::string text = "(" + RemoveBlanks(expression) + ")";
@@ -58,7 +55,7 @@ void ReplaceFunctionNames(std::string& expression)
 {
     for (int f = 0; f < kBuiltinCount; ++f) {
         const std::string call = std::string(BuiltinName(f)) + "(";
-        const std::string code = "##" + TwoDigits(f);
+        const std::string code = FunctionToken(f);
         std::size_t at;
         while ((at = UpperCase(expression).find(call)) != std::string::npos)
             expression.replace(at, call.size() - 1, code);
@@ -76,8 +73,8 @@ TokenizedExpression TokenizeExpression(std::string_view expression, std::string&
     while (at < expression.size()) {
         const char c = expression[at];
         if (c == '#') {
-            out.Tokens += expression.substr(at, kCodeLength);
-            at += kCodeLength;
+            out.Tokens += expression.substr(at, kTokenCodeLength);
+            at += kTokenCodeLength;
             continue;
         }
         if (std::string_view("-()^*/+,").find(c) != std::string_view::npos) {

@@ -5,10 +5,20 @@
 // ",", function codes ("##" and the function index in two digits, the "(" of
 // the call following) and operand codes ("@@" and the operand slot in two
 // digits). The compiler puts the end pseudo-function "##98" in front of it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Names stand right-aligned in 4-character slots of the name table.
+constexpr int kNameWidth = 4;
+
+// Length of a function code ("##ff") and of an operand code ("@@nn").
+constexpr std::size_t kTokenCodeLength = 4;
+
+// The function code of built-in f, or of the end pseudo-function.
+std::string FunctionToken(int f);
 
 // The expression without blanks, enclosed in parentheses, with unary signs
 // made binary: a "+" right after "(" or "," vanishes and a "-" there becomes

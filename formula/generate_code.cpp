@@ -4,10 +4,9 @@
 
 #include "formula/builtin_table.h"
 #include "formula/compile_listing.h"
+#include "formula/expression_tokens.h"
 
 namespace {
-
-constexpr std::size_t kCodeLength = 4;  // "##ff" and "@@nn"
 
 std::uint8_t TwoDigitsAt(std::string_view text, std::size_t at)
 {
@@ -25,7 +24,7 @@ void ReducePass(std::string& argument, char first, std::uint8_t firstOp, char se
         code.push_back(argument[at] == first ? firstOp : secondOp);
         code.push_back(TwoDigitsAt(argument, at - 2));
         code.push_back(TwoDigitsAt(argument, at + 3));
-        argument.erase(at, 1 + kCodeLength);
+        argument.erase(at, 1 + kTokenCodeLength);
     }
 }
 
@@ -58,7 +57,7 @@ void GenerateCode(std::string& tokens, Code& code, int& flag, std::string& log)
     while ((close = tokens.find(')')) != std::string::npos) {
         const std::size_t open = tokens.rfind('(', close);
         const auto arguments = ReduceGroup(std::string_view(tokens).substr(open + 1, close - open - 1), code);
-        const bool call = open >= kCodeLength && tokens[open - kCodeLength] == '#' && tokens[open - 3] == '#';
+        const bool call = open >= kTokenCodeLength && tokens[open - kTokenCodeLength] == '#' && tokens[open - 3] == '#';
         if (!call) {
             // The syntax check allows commas only inside calls, so a plain
             // group is one argument.
@@ -79,6 +78,6 @@ void GenerateCode(std::string& tokens, Code& code, int& flag, std::string& log)
         code.push_back(static_cast<std::uint8_t>(kFunctionBase + f));
         code.push_back(static_cast<std::uint8_t>(n));
         for (const auto& argument : arguments) code.push_back(TwoDigitsAt(argument, 2));
-        tokens.replace(open - kCodeLength, close - open + 1 + kCodeLength, arguments.front());
+        tokens.replace(open - kTokenCodeLength, close - open + 1 + kTokenCodeLength, arguments.front());
     }
 }

@@ -1,7 +1,5 @@
 #include "formula/name_lists.h"
 
-#include <cctype>
-
 #include "formula/compile_listing.h"
 
 namespace {
@@ -13,8 +11,6 @@ std::string_view Trim(std::string_view text)
     const auto last = text.find_last_not_of(' ');
     return text.substr(first, last - first + 1);
 }
-
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 bool IsNameCharacter(char upper)
 {
@@ -107,13 +103,13 @@ void CheckNameList(std::string_view packed, int count, int width, int& flag, std
             continue;
         }
         bool bad = false;
-        const char head = Upper(name[0]);
+        const char head = UpperCaseLetter(name[0]);
         if (head < 'A' || head > 'Z') {
             bad = true;
             ListLine(log, listing, "* ERR. " + PadRight(name, 10) + "il Nome NON Inizia con una Lettera");
         }
         for (char c : name) {
-            const char upper = Upper(c);
+            const char upper = UpperCaseLetter(c);
             if (IsNameCharacter(upper)) continue;
             bad = true;
             ListLine(log, listing, "* ERR. " + PadRight(name, 10) + upper + "    Carattere NON Valido");

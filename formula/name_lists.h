@@ -7,6 +7,11 @@
 #include <string>
 #include <string_view>
 
+// c in upper case when it is a letter a-z, else c unchanged. Whatever the
+// locale, no other character becomes a letter: name rules and built-in names
+// are plain ASCII.
+constexpr char UpperCaseLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // The text with every blank (character 32) removed.
 std::string RemoveBlanks(std::string_view text);
 

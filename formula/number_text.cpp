@@ -41,13 +41,21 @@ std::size_t NumberPrefixLength(std::string_view text, bool signed_)
     return at;
 }
 
-// Converts a text that NumberPrefixLength accepted in full.
+// Converts a text that NumberPrefixLength accepted in full. A number too
+// small for a double (1e-400) is 0, as written; one too large has no value.
 std::optional<double> Convert(std::string_view number)
 {
     if (!number.empty() && number[0] == '+') number.remove_prefix(1);
+    const char* const first = number.data();
+    const char* const last = first + number.size();
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) return std::nullopt;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec == std::errc::result_out_of_range && end == last) {
+        long double wide = 0.0L;
+        const bool tiny = std::from_chars(first, last, wide).ec == std::errc() && std::fabs(wide) < 1;
+        return tiny ? std::optional<double>(0.0) : std::nullopt;
+    }
+    if (ec != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "formula/compile_listing.h"
+#include "formula/expression_tokens.h"
 #include "formula/instruction.h"
 
 namespace {
@@ -11,7 +12,6 @@ constexpr std::string_view kAfterOpen = "#@(";
 constexpr std::string_view kAfterOperand = ")-+*/^,";
 constexpr std::string_view kAfterOperator = "(#@";
 constexpr std::string_view kAfterFunction = "(";
-constexpr std::size_t kCodeLength = 4;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void CheckSyntax(std::string_view tokens, int& flag, std::string& log)
 {
     const bool listing = flag == -1;
     flag = 0;
-    const std::string endCode = "##" + std::to_string(kEndFunction);
+    const std::string endCode = FunctionToken(kEndFunction);
     // One entry per open parenthesis: whether it opens a function call.
     std::vector<bool> open;
     bool callPending = false;
@@ -40,19 +40,22 @@ void CheckSyntax(std::string_view tokens, int& flag, std::string& log)
             ++at;
             break;
         case ')':
+            // The first "(" encloses the whole expression: once it is closed
+            // nothing may follow, or "x)+(x" would compile to x alone.
             ok = !open.empty();
             if (ok) open.pop_back();
+            if (open.empty() && at + 1 < tokens.size()) ok = false;
             state = kAfterOperand;
             ++at;
             break;
         case '#':
-            callPending = tokens.substr(at, kCodeLength) != endCode;
+            callPending = tokens.substr(at, kTokenCodeLength) != endCode;
             state = kAfterFunction;
-            at += kCodeLength;
+            at += kTokenCodeLength;
             break;
         case '@':
             state = kAfterOperand;
-            at += kCodeLength;
+            at += kTokenCodeLength;
             break;
         case ',':
             ok = !open.empty() && open.back();

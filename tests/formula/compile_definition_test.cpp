@@ -122,6 +122,9 @@ const EdgeCase kEdgeCases[] = {
     {"y@x@a@ @ASIN(x)*LNGAM(x)+C_P(x,a)+P(a)", true, {}},
     // Parentheses equal in number but in the wrong order.
     {"y@x@ @ @x))+((x", false, {"* ERR. Scrittura dell'Espressione Errata"}},
+    {"y@x@ @ @x)+(x", false, {"* ERR. Scrittura dell'Espressione Errata"}},
+    {"y@x@ @ @x)*(x+1", false, {"* ERR. Scrittura dell'Espressione Errata"}},
+    {"y@x@ @ @SIN(x))+((x)", false, {"* ERR. Scrittura dell'Espressione Errata"}},
     // Internal code characters typed in the expression.
     {"y@x@ @ @x#y", false, {"* ERR. Scrittura dell'Espressione Errata", "* ERR. Variabile x#y NON definita"}},
     {"y@x@ @ @x+@@00", false, {"* ERR. Scrittura dell'Espressione Errata", "* ERR. Variabile @@00 NON definita"}},
@@ -209,6 +212,12 @@ TEST(CompileDefinition, LiteralsAndConstantsKeepTheirValues)
     // Longer than 20 characters: the exponent is kept.
     EXPECT_DOUBLE_EQ(cmp.CmpValues[6], 1.23e-16);
     EXPECT_EQ(cmp.CmpSlotMap, (Bytes{2, 1, 3, 4, 5, 6}));
+
+    // Too small for a double it is 0, too large it is refused.
+    ASSERT_EQ(CompileListed(cmp, "y@x@ @ @x+1e-400"), 0);
+    EXPECT_EQ(cmp.CmpValues[2], 0.0);
+    EXPECT_EQ(CompileListed(cmp, "y@x@ @ @x+1e400"), -1);
+    EXPECT_THAT(ErrorLines(cmp), ElementsAre("* ERR. Scrittura dell'Espressione Errata"));
 }
 
 std::string Operands(int count)
@@ -295,6 +304,14 @@ TEST(FormulaDef, TheCallersDefinitionsCompile)
         ASSERT_EQ(CompileListed(cmp, c.definition), 0) << c.definition;
         EXPECT_EQ(cmp.CmpLastSlot + 1, c.slots) << c.definition;
     }
+}
+
+TEST(RefillWork, NothingToCopyBeforeTheFirstCompile)
+{
+    CmpFormula cmp;
+    SizeWork(cmp);
+    RefillWork(cmp);
+    EXPECT_TRUE(cmp.CmpWork.empty());
 }
 
 TEST(RefillWork, CopiesEachSlotsValueThroughTheSlotMap)

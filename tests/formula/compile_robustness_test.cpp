@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "formula/compile_definition.h"
 
@@ -9,7 +10,8 @@ namespace {
 
 // Checks that a compiled formula can be walked safely: every slot inside the
 // work array, every name index inside the value table, one end instruction
-// and it last.
+// and it last; and that it is the whole expression: every operand slot is
+// read by some instruction.
 ::testing::AssertionResult WellFormed(const CmpFormula& cmp)
 {
     const std::size_t slots = static_cast<std::size_t>(cmp.CmpLastSlot) + 1;
@@ -17,6 +19,7 @@ namespace {
     for (auto name : cmp.CmpSlotMap)
         if (name == 0 || name >= cmp.CmpValues.size()) return ::testing::AssertionFailure() << "name index";
     const auto& code = cmp.CmpCode;
+    std::vector<bool> used(slots, false);
     std::size_t p = 0;
     while (p < code.size()) {
         const int op = code[p];
@@ -33,11 +36,15 @@ namespace {
             return ::testing::AssertionFailure() << "opcode " << op;
         }
         if (p + length > code.size()) return ::testing::AssertionFailure() << "truncated instruction";
-        for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t i = 0; i < count; ++i) {
             if (code[first + i] >= slots) return ::testing::AssertionFailure() << "slot out of range";
+            used[code[first + i]] = true;
+        }
         if (op == kEnd) {
             if (p + length != code.size()) return ::testing::AssertionFailure() << "end not last";
             if (count != 1) return ::testing::AssertionFailure() << "end with several items";
+            for (std::size_t k = 0; k < slots; ++k)
+                if (!used[k]) return ::testing::AssertionFailure() << "slot " << k << " never read";
             return ::testing::AssertionSuccess();
         }
         if (op >= kFunctionBase && op > kFunctionBase + 31) return ::testing::AssertionFailure() << "function";
