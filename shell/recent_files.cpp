@@ -16,5 +16,15 @@ bool RecentEntryVisible(const RecentList& list, int index)
 
 std::string RecentCaption(const RecentList& list, int index)
 {
-    return "&" + std::to_string(index + 1) + " " + list.Entry[index + 1];
+    // An "&" of the file name is doubled so that the menu shows it as
+    // written instead of taking it for an access key.
+    std::string caption = "&";
+    caption += std::to_string(index + 1);
+    caption += ' ';
+    for (const char c : list.Entry[index + 1]) {
+        if (c == '&')
+            caption += '&';
+        caption += c;
+    }
+    return caption;
 }

@@ -16,5 +16,6 @@ void InsertRecent(RecentList& list, const std::string& name);
 bool RecentEntryVisible(const RecentList& list, int index);
 
 // The caption of menu entry index (0-based): "&" followed by its number, a
-// blank and the file name.
+// blank and the file name, whose own "&" are doubled so that it shows as
+// written.
 std::string RecentCaption(const RecentList& list, int index);

@@ -36,4 +36,11 @@ TEST(RecentFiles, FifthFileDropsTheOldest)
         EXPECT_TRUE(RecentEntryVisible(list, i));
 }
 
+TEST(RecentFiles, CaptionShowsAnAmpersandOfTheNameAsWritten)
+{
+    RecentList list;
+    InsertRecent(list, "/d/R&D.dat");
+    EXPECT_EQ(RecentCaption(list, 0), "&1 /d/R&&D.dat");
+}
+
 }  // namespace
