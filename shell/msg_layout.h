@@ -12,7 +12,7 @@
 // What the layout needs to know of the box's window and of the screen,
 // all in twips.
 struct MsgBoxMetrics {
-    double ButtonHeight = 372;
+    double ButtonHeight = 372;  // button element 0 as the box lays it out
     double IconSide = 480;  // 32 pixels
     double FrameWidth = 0;  // outer width - inner width of the box's window
     double FrameHeight = 0;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kButtonHeightTwips = 372;
 constexpr int kIconPixels = 32;
 constexpr int kKeptButtons = 2;
 
@@ -81,13 +80,11 @@ void FrmMsg::ShowTextAndControls(const MsgCall& call)
     const double tx = screen_.TwipsPerPixelX;
     const double ty = screen_.TwipsPerPixelY;
     const ScreenMetrics screen = ScreenMetricsOf();
-    // The frame is known once the window has been shown; before that it
-    // counts as none.
+    const QSize frame = FrameSize(dynamic_cast<const QWidget*>(call.Caller));
     MsgBoxMetrics box;
-    box.ButtonHeight = kButtonHeightTwips;
     box.IconSide = kIconPixels * tx;
-    box.FrameWidth = (frameGeometry().width() - width()) * tx;
-    box.FrameHeight = (frameGeometry().height() - height()) * ty;
+    box.FrameWidth = frame.width() * tx;
+    box.FrameHeight = frame.height() * ty;
     box.ScreenWidth = screen.WidthTwips;
     box.ScreenHeight = screen.HeightTwips;
     const auto callerRect = call.Caller ? call.Caller->OuterRectTwips() : std::nullopt;
@@ -125,6 +122,18 @@ void FrmMsg::ShowTextAndControls(const MsgCall& call)
         icon->move(TwipsToPixels(layout.IconLeft, tx), TwipsToPixels(layout.IconTop, ty));
         icon->show();
     }
+}
+
+// Outer size - inner size of the box. The platform knows the box's frame
+// only once the box has been shown; until then the caller's top-level
+// window, framed the same way, stands in for it.
+QSize FrmMsg::FrameSize(const QWidget* caller) const
+{
+    const QSize own = frameGeometry().size() - size();
+    if (!own.isNull() || !caller)
+        return own;
+    const QWidget* window = caller->window();
+    return window->frameGeometry().size() - window->size();
 }
 
 // The caller owns the box while it is shown (the box stays above it)

@@ -6,6 +6,14 @@
 
 namespace {
 
+// Every separator of the tree is shown, also the one that closes a menu
+// above its recent-file entries while they are still hidden.
+QMenu* ShowingSeparators(QMenu* menu)
+{
+    menu->setSeparatorsCollapsible(false);
+    return menu;
+}
+
 bool OpensSubmenu(std::size_t i)
 {
     const auto& tree = MenuTree();
@@ -23,12 +31,12 @@ MenuActions::MenuActions(QMenuBar* bar)
         const QString caption = OemToQString(node.Caption);
         QAction* action = nullptr;
         if (node.Level == 0) {
-            menuAtLevel[1] = bar->addMenu(caption);
+            menuAtLevel[1] = ShowingSeparators(bar->addMenu(caption));
             action = menuAtLevel[1]->menuAction();
         } else if (IsSeparator(node)) {
             action = menuAtLevel[node.Level]->addSeparator();
         } else if (OpensSubmenu(i)) {
-            menuAtLevel[node.Level + 1] = menuAtLevel[node.Level]->addMenu(caption);
+            menuAtLevel[node.Level + 1] = ShowingSeparators(menuAtLevel[node.Level]->addMenu(caption));
             action = menuAtLevel[node.Level + 1]->menuAction();
         } else {
             action = menuAtLevel[node.Level]->addAction(caption);

@@ -32,10 +32,15 @@ TEST(RecentFiles, FifthFileDropsTheOldest)
     EXPECT_EQ(list.Entry[3], "3.dat");
     EXPECT_EQ(list.Entry[4], "2.dat");
     EXPECT_EQ(RecentCaption(list, 3), "&4 2.dat");
-    InsertRecent(list, "/d/R&D.dat");
-    EXPECT_EQ(RecentCaption(list, 0), "&1 /d/R&&D.dat");
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(RecentEntryVisible(list, i));
+}
+
+TEST(RecentFiles, CaptionShowsAnAmpersandOfTheNameAsWritten)
+{
+    RecentList list;
+    InsertRecent(list, "/d/R&D.dat");
+    EXPECT_EQ(RecentCaption(list, 0), "&1 /d/R&&D.dat");
 }
 
 }  // namespace

@@ -141,6 +141,13 @@ TEST(TorvanWindow, MenuBarHoldsTheWholeTreeInOrder)
     EXPECT_EQ(s.window.Action(MenSerErr)->text(), "&Visualizzazione Messaggi Errori");
     EXPECT_EQ(s.window.Action(MenGraDifSav)->text(), "Salva File &Differenze");
     EXPECT_TRUE(s.window.Action(MenSerErr)->isCheckable());
+
+    // The separator above a menu's recent-file entries shows while they are hidden.
+    for (auto [menu, separator] : {std::pair{MenDat, MenDatSep2}, {MenFun, MenFunSep1}, {MenGra, MenGraSep3}}) {
+        QMenu* shown = s.window.Action(menu)->menu();
+        shown->adjustSize();
+        EXPECT_FALSE(shown->actionGeometry(s.window.Action(separator)).isEmpty()) << MenuNodeOf(separator).Name;
+    }
 }
 
 TEST(TorvanWindow, ErrorListOptionTogglesItsCheckMark)
