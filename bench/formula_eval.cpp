@@ -1,6 +1,7 @@
 // Evaluating a compiled user model once per data point, as a fit does: the
-// value table is updated, the work array refilled and the code run. The same
-// expressions are measured with muparser in the same run.
+// variable is stored in the value table and the formula evaluated through
+// the program's own call. The same expressions are measured with muparser in
+// the same run.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -10,7 +11,7 @@
 
 #include "formula/cmp_formula.h"
 #include "formula/compile_definition.h"
-#include "formula/eval_code.h"
+#include "formula/eval_formula.h"
 
 namespace {
 
@@ -47,15 +48,13 @@ void Torvan(benchmark::State& state)
         state.SkipWithError("compile failed");
         return;
     }
-    SizeWork(cmp);
     for (std::size_t j = 0; j < model.Values.size(); ++j) cmp.CmpValues[j + 2] = model.Values[j];
     const std::vector<double> xs = Abscissae();
     double sum = 0;
     for (auto _ : state) {
         for (double x : xs) {
             cmp.CmpValues[1] = x;
-            RefillWork(cmp);
-            sum += EvalCode(cmp.CmpCode, cmp.CmpWork, flag, {});
+            sum += EvalFormula(cmp, flag, {});
         }
         benchmark::DoNotOptimize(sum);
     }

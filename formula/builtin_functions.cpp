@@ -201,3 +201,10 @@ double EvalBuiltin(int f, const double* args, int n, int& errFlag, const PlainNo
     default: return Fail(errFlag);
     }
 }
+
+double BuiltinStepValue(int f, const double* args, int n, const PlainNotice& notice)
+{
+    int stepFlag = 0;
+    const double result = EvalBuiltin(f, args, n, stepFlag, notice);
+    return stepFlag != 0 ? std::nan("") : result;
+}

@@ -9,3 +9,8 @@
 // not finite (a logarithm or square root out of its domain, a division by
 // zero, an overflow): the caller refuses such a result.
 double EvalBuiltin(int f, const double* args, int n, int& errFlag, const PlainNotice& notice);
+
+// Function f over its n arguments as one step of an evaluation: NaN when the
+// call fails, so that the evaluators refuse a failure like any result that
+// is not finite.
+double BuiltinStepValue(int f, const double* args, int n, const PlainNotice& notice);

@@ -183,6 +183,7 @@ void CompileDefinition(CmpFormula& cmp, std::string_view definition, int& flag)
     cmp.CmpSlotMap.assign(tokenized.SlotMap.begin(), tokenized.SlotMap.end());
     cmp.CmpValues = std::move(cmpValues);
     cmp.CmpLastSlot = tokenized.LastSlot;
+    cmp.CmpRegisters = LowerCode(cmp.CmpCode, cmp.CmpSlotMap, cmp.CmpValues, static_cast<std::size_t>(v + p) + 1);
 }
 
 int RestoreModelFormula(CmpFormula& cmp, bool hasUserFunction, std::string_view packedNames,

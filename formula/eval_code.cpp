@@ -7,24 +7,7 @@
 
 #include "formula/builtin_functions.h"
 #include "formula/elementary_functions.h"
-
-namespace {
-
-// a raised to b. The small whole powers of polynomial and peak models are
-// taken by multiplication, far cheaper than pow and within a unit or two in
-// the last place of it. A negative a with a b that is not whole gives NaN.
-double Power(double a, double b)
-{
-    if (b == 2) return a * a;
-    if (b == 3) return a * a * a;
-    if (b == 4) {
-        const double square = a * a;
-        return square * square;
-    }
-    return std::pow(a, b);
-}
-
-}  // namespace
+#include "formula/operator_value.h"
 
 // Every failure of an operator or of an elementary function shows in its
 // result: a division by zero gives an infinity or NaN, a negative number to a
@@ -55,14 +38,7 @@ double EvalCode(const Code& code, std::vector<double>& work, int& errFlag, const
             if (first >= slots || second >= slots) break;
             const double a = first == lastSlot ? last : w[first];
             const double b = second == lastSlot ? last : w[second];
-            switch (op) {
-            case kOpPow: result = Power(a, b); break;
-            case kOpMul: result = a * b; break;
-            case kOpDiv: result = a / b; break;
-            case kOpAdd: result = a + b; break;
-            case kOpSub: result = a - b; break;
-            default: result = std::nan(""); break;
-            }
+            result = OperatorValue(op, a, b);
             p += kOperatorLength;
         } else {
             const int n = p[1];
@@ -79,9 +55,7 @@ double EvalCode(const Code& code, std::vector<double>& work, int& errFlag, const
                     ++i;
                 }
                 if (i < n) break;
-                int stepFlag = 0;
-                result = EvalBuiltin(f, args.data(), n, stepFlag, notice);
-                if (stepFlag != 0) result = std::nan("");
+                result = BuiltinStepValue(f, args.data(), n, notice);
             }
             p += CallLength(n);
         }
