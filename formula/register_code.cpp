@@ -87,7 +87,7 @@ RegisterCode LowerCode(const Code& code, const std::vector<std::uint8_t>& slotMa
             step.Count = static_cast<std::uint8_t>(n);
             step.A = where[first];
             if (n == 1 && IsElementary(f)) {
-                step.Kind = StepKind::Elementary;
+                step.Kind = f == kFnExp ? StepKind::Exp : StepKind::Elementary;
             } else {
                 step.B = static_cast<std::uint16_t>(form.MoreArgs.size());
                 for (int i = 1; i < n; ++i) form.MoreArgs.push_back(where[p[2 + i]]);
@@ -128,6 +128,7 @@ double EvalRegisters(RegisterCode& form, const double* values, int& errFlag, con
         case StepKind::Div: result = a / at(s.B); break;
         case StepKind::Add: result = a + at(s.B); break;
         case StepKind::Sub: result = a - at(s.B); break;
+        case StepKind::Exp: result = std::exp(a); break;
         case StepKind::Elementary: result = ElementaryValue(s.Function, a); break;
         default:
             args[0] = a;

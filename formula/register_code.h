@@ -23,8 +23,9 @@
 constexpr std::uint16_t kTemporary = 0x8000;
 
 // What a step computes. A power whose exponent is a constant 2, 3 or 4 is
-// lowered to the multiplications that the power operator takes for it.
-enum class StepKind : std::uint8_t { Pow, Square, Cube, Fourth, Mul, Div, Add, Sub, Elementary, Call };
+// lowered to the multiplications that the power operator takes for it; EXP,
+// the function of exponential and peak models, has a step of its own.
+enum class StepKind : std::uint8_t { Pow, Square, Cube, Fourth, Mul, Div, Add, Sub, Exp, Elementary, Call };
 
 struct RegisterStep {
     StepKind Kind;
