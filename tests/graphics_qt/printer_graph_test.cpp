@@ -3,36 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "graphics/velt_cls.h"
-#include "pdf_info.h"
+#include "support/pdf_output.h"
 #include "platform/qt/graph_window.h"
 #include "platform/qt/printer_access.h"
 #include "platform/qt/printer_graph_backend.h"
 
 namespace {
 
-// Without a system printer every printed document is a PDF file; the tests
-// send them to a directory of their own.
 class PrinterGraph : public ::testing::Test {
 protected:
     void SetUp() override
     {
         if (HasSystemPrinter())
             GTEST_SKIP() << "a system printer would print the test pages";
-        ASSERT_TRUE(pdfDir.isValid());
-        SetPdfDirectory(pdfDir.path());
-    }
-    void TearDown() override { SetPdfDirectory(QDir::homePath()); }
-
-    QStringList PdfFiles() const
-    {
-        QDir dir(pdfDir.path());
-        QStringList names = dir.entryList({QStringLiteral("Torvan-*.pdf")}, QDir::Files, QDir::Name);
-        for (QString& name : names)
-            name = dir.filePath(name);
-        return names;
+        ASSERT_TRUE(pdf.IsValid());
     }
 
-    QTemporaryDir pdfDir;
+    QStringList PdfFiles() const { return pdf.Files(); }
+
+    PdfOutput pdf;
 };
 
 TEST_F(PrinterGraph, APrinterGraphIsOnePdfPageInTheOrientationAskedFor)

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "graphics_qt/pdf_info.h"
+#include "support/pdf_output.h"
 #include "platform/qt/oem_text.h"
 #include "platform/qt/printer_access.h"
 #include "platform/qt/screen_metrics.h"
@@ -198,41 +198,31 @@ TEST_F(FrmOutTest, ContinuaSaveFileAndTheFrameCloseWithoutFreeingAHeldCaller)
     EXPECT_FALSE(plain.isVisible());
 }
 
-// Without a system printer every printed document is a PDF file; the tests
-// send them to a directory of their own.
 class FrmOutPrint : public FrmOutTest {
 protected:
     void SetUp() override
     {
         if (HasSystemPrinter())
             GTEST_SKIP() << "a system printer would print the test pages";
-        ASSERT_TRUE(pdfDir.isValid());
-        SetPdfDirectory(pdfDir.path());
+        ASSERT_TRUE(pdf.IsValid());
         FrmOutTest::SetUp();
     }
-    void TearDown() override { SetPdfDirectory(QDir::homePath()); }
 
     // The one new PDF file since the last call, removed once read.
     PdfInfo TakePdf(QString* text = nullptr)
     {
-        QDir dir(pdfDir.path());
-        const QStringList names = dir.entryList({QStringLiteral("Torvan-*.pdf")}, QDir::Files);
-        EXPECT_EQ(names.size(), 1);
-        if (names.size() != 1)
+        const QStringList files = pdf.Files();
+        EXPECT_EQ(files.size(), 1);
+        if (files.size() != 1)
             return {};
-        const QString file = dir.filePath(names.front());
-        const PdfInfo info = ReadPdfInfo(file);
-        if (text) {
-            QProcess process;
-            process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-            process.waitForFinished();
-            *text = QString::fromUtf8(process.readAllStandardOutput());
-        }
-        QFile::remove(file);
+        const PdfInfo info = ReadPdfInfo(files.front());
+        if (text)
+            *text = PdfText(files.front());
+        QFile::remove(files.front());
         return info;
     }
 
-    QTemporaryDir pdfDir;
+    PdfOutput pdf;
 };
 
 TEST_F(FrmOutPrint, AWideDrawingPrintsLandscapeAndLeavesThePrinterAsItWas)
