@@ -1,0 +1,42 @@
+#pragma once
+// The load dialog "TORVAN: Carica Funzione": the descriptions of the
+// functions of the last function file read, with the parameters and the
+// definition of the one selected. "&Accetta" adds it to the catalogue as a
+// new inner form. A modeless top-level window that holds the main window
+// disabled while it is open; the frame and Escape act as "&Rinuncia".
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class Torvan;
+struct RunState;
+
+class Loa_Fun : public QWidget {
+public:
+    Loa_Fun(RunState& state, Torvan& main);
+
+    // "&Carica Funzione": the list from the function buffer, its first
+    // function selected and shown.
+    void Open();
+
+    QListWidget* LstFun() const { return LstFun_; }
+    QLineEdit* TxtPar() const { return TxtPar_; }
+    QPlainTextEdit* TxtDef() const { return TxtDef_; }
+    void CmdAcc_Click();
+    void CmdRin_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void LstFun_Click();
+    void Finish();
+
+    RunState& state_;
+    Torvan& main_;
+    QListWidget* LstFun_;
+    QLineEdit* TxtPar_;
+    QPlainTextEdit* TxtDef_;
+};
