@@ -2,17 +2,15 @@
 // The load dialog "TORVAN: Carica Funzione": the descriptions of the
 // functions of the last function file read, with the parameters and the
 // definition of the one selected. "&Accetta" adds it to the catalogue as a
-// new inner form. A modeless top-level window that holds the main window
-// disabled while it is open; the frame and Escape act as "&Rinuncia".
-#include <QWidget>
+// new inner form; the frame and Escape act as "&Rinuncia".
+#include "analysis/qt/function_dialog.h"
 
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
-class Torvan;
 struct RunState;
 
-class Loa_Fun : public QWidget {
+class Loa_Fun : public FunctionDialog {
 public:
     Loa_Fun(RunState& state, Torvan& main);
 
@@ -27,15 +25,12 @@ public:
     void CmdRin_Click();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void Cancel() override { CmdRin_Click(); }
 
 private:
     void LstFun_Click();
-    void Finish();
 
     RunState& state_;
-    Torvan& main_;
     QListWidget* LstFun_;
     QLineEdit* TxtPar_;
     QPlainTextEdit* TxtDef_;

@@ -1,14 +1,12 @@
 #include "analysis/qt/sel_fun.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "analysis/model_choice.h"
-#include "analysis/qt/dialog_placement.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/oem_text.h"
 #include "platform/qt/screen_metrics.h"
@@ -16,16 +14,6 @@
 #include "shell/run_state.h"
 
 namespace {
-
-struct Place {
-    int Left, Top, Width, Height;
-};
-
-void SetTwips(QWidget* control, const Place& p, const ScreenMetrics& s)
-{
-    control->setGeometry(TwipsToPixels(p.Left, s.TwipsPerPixelX), TwipsToPixels(p.Top, s.TwipsPerPixelY),
-                         TwipsToPixels(p.Width, s.TwipsPerPixelX), TwipsToPixels(p.Height, s.TwipsPerPixelY));
-}
 
 QLabel* PlainLabel(const char* text, QWidget* parent)
 {
@@ -44,36 +32,29 @@ void Highlight(QLabel* label, bool focused)
     label->setPalette(palette);
 }
 
-constexpr int kClientWidth = 7332;
-constexpr int kClientHeight = 4812;
-
 }  // namespace
 
 Sel_Fun::Sel_Fun(RunState& state, MessageBox& box, Torvan& main)
-    : QWidget(nullptr, Qt::Window),
+    : FunctionDialog(main, "TORVAN: Selezione Funzione", 7332, 4812),
       state_(state),
       box_(box),
-      main_(main),
       Label2_(PlainLabel("g(x)", this)),
       Label3_(PlainLabel("f[u]", this)),
       List1_(new QListWidget(this)),
       List2_(new QListWidget(this)),
       Text1_(new QLineEdit(this))
 {
-    setWindowTitle(QStringLiteral("TORVAN: Selezione Funzione"));
-    const ScreenMetrics s = ScreenMetricsOf();
     auto* label1 = PlainLabel("F(x)=f[u], u=g(x)", this);
     auto* command2 = new QPushButton(QStringLiteral("&Rinuncia"), this);
     auto* command1 = new QPushButton(QStringLiteral("&Accetta"), this);
-    SetTwips(label1, {0, 0, 7332, 360}, s);
-    SetTwips(Label2_, {0, 360, 3612, 372}, s);
-    SetTwips(Label3_, {3720, 360, 3612, 372}, s);
-    SetTwips(List1_, {0, 720, 3612, 2424}, s);
-    SetTwips(List2_, {3720, 720, 3612, 2424}, s);
-    SetTwips(Text1_, {0, 3720, 7212, 372}, s);
-    SetTwips(command2, {960, 4320, 1332, 372}, s);
-    SetTwips(command1, {5040, 4320, 1332, 372}, s);
-    setFixedSize(TwipsToPixels(kClientWidth, s.TwipsPerPixelX), TwipsToPixels(kClientHeight, s.TwipsPerPixelY));
+    SetTwips(label1, {0, 0, 7332, 360});
+    SetTwips(Label2_, {0, 360, 3612, 372});
+    SetTwips(Label3_, {3720, 360, 3612, 372});
+    SetTwips(List1_, {0, 720, 3612, 2424});
+    SetTwips(List2_, {3720, 720, 3612, 2424});
+    SetTwips(Text1_, {0, 3720, 7212, 372});
+    SetTwips(command2, {960, 4320, 1332, 372});
+    SetTwips(command1, {5040, 4320, 1332, 372});
     for (QLabel* label : {Label2_, Label3_}) {
         label->setAutoFillBackground(true);
         Highlight(label, false);
@@ -91,13 +72,9 @@ void Sel_Fun::Open()
 {
     OpenModelChoice(state_.Mod);
     FillLists();
-    PlaceBelowTopOf(*this, main_, 600);
-    main_.Lock().Take(this);
     for (QWidget* box : {static_cast<QWidget*>(List1_), static_cast<QWidget*>(List2_), static_cast<QWidget*>(Text1_)})
         box->setFont(ToQFont(state_.FntText));
-    show();
-    raise();
-    activateWindow();
+    ShowOverMain(600);
     // Selecting the row that is already current emits nothing, so the
     // preview runs here for the first entries.
     List1_->setCurrentRow(0);
@@ -136,29 +113,6 @@ void Sel_Fun::Command2_Click()
 {
     CancelModelChoice(state_.Mod);
     Finish();
-}
-
-void Sel_Fun::Finish()
-{
-    hide();
-    main_.Lock().Release(this);
-    main_.activateWindow();
-}
-
-void Sel_Fun::closeEvent(QCloseEvent* event)
-{
-    if (isVisible())
-        Command2_Click();
-    event->accept();
-}
-
-void Sel_Fun::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Command2_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 // When the dialog becomes the active window it moves 300 twips below the

@@ -1,25 +1,23 @@
 #pragma once
 // The model choice "TORVAN: Selezione Funzione": the inner forms g(x) and
 // the outer forms f[u] side by side, the composed model's text below them.
-// A modeless top-level window that holds the main window disabled while it
-// is open; "&Accetta" makes the choice the model, "&Rinuncia", the frame
-// and Escape bring back the model as it was.
-#include <QWidget>
+// "&Accetta" makes the choice the model; "&Rinuncia", the frame and Escape
+// bring back the model as it was. The lists are filled from the catalogue
+// each time the dialog opens: the catalogue changes only while it is closed.
+#include "analysis/qt/function_dialog.h"
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class MessageBox;
-class Torvan;
 struct RunState;
 
-class Sel_Fun : public QWidget {
+class Sel_Fun : public FunctionDialog {
 public:
     Sel_Fun(RunState& state, MessageBox& box, Torvan& main);
 
-    // "&Selezione Funzione": the lists from the catalogue, the first entry
-    // of each selected and its composed text shown.
+    // "&Selezione Funzione": the first entry of each list selected and its
+    // composed text shown.
     void Open();
 
     QListWidget* List1() const { return List1_; }
@@ -30,19 +28,16 @@ public:
     void Command2_Click();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void Cancel() override { Command2_Click(); }
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FillLists();
     void ShowComposedPreview();
-    void Finish();
 
     RunState& state_;
     MessageBox& box_;
-    Torvan& main_;
     QLabel* Label2_;
     QLabel* Label3_;
     QListWidget* List1_;
