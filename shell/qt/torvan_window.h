@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "shell/main_window.h"
 #include "shell/menu_state.h"
 #include "shell/qt/menu_actions.h"
+#include "shell/qt/option_panel_host.h"
 #include "shell/qt/status_panels.h"
 #include "shell/shell_services.h"
 
@@ -40,6 +42,10 @@ public:
     QAction* Action(MenuItem item) const { return actions_[item]; }
     const StatusPanels& Panels() const { return panels_; }
 
+    // The main window's background becomes picture index (0..2).
+    void SetBackground(int index);
+    OptionPanelHost& Options() { return *options_; }
+
     void MenSerCal_Click();
     void MenSerErr_Click();
 
@@ -61,6 +67,7 @@ private:
     MenuActions actions_;
     StatusPanels panels_;
     QLabel* background_;
+    std::unique_ptr<OptionPanelHost> options_;
     MenuState menus_;
     std::vector<QWidget*> secondaryWindows_;
     QWidget* msgWindow_ = nullptr;
