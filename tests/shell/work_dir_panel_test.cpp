@@ -88,6 +88,9 @@ TEST_F(WorkDirPanelTest, OpeningTakesTheDirectoriesTheProgramUsesNow)
     CmdWrkDir_Click(state, 1);
     EXPECT_EQ(state.DatDir, Dir("a")) << "a kind the user did not touch keeps its directory";
     EXPECT_EQ(state.GraDir, Dir("c"));
+    LblWrkDir_Click(state, panel, 0);
+    EXPECT_EQ(panel.ListDir, Dir()) << "\"Tutti i File:\" emptied by a single kind shows the program directory";
+    EXPECT_EQ(state.WrkDir[0], "");
 
     state.DatDir = state.FunDir = state.GraDir = Dir("b");
     OpenWorkDirPanel(state, panel);

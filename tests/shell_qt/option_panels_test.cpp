@@ -77,7 +77,9 @@ TEST(OptionPanelsWindow, ADirectoryChosenForDataIsWhereTheFileDialogOpens)
     EXPECT_EQ(panel->LblWrkDir(0)->font().pointSize(), 8);
     EXPECT_EQ(panel->LblWrkDir(1)->text(), " File Dati:\n " + program);
     EXPECT_EQ(panel->Dir1()->font().family(), ToQFont({"Arial", 9, false, false}).family());
-    EXPECT_EQ(panel->Drive1()->currentText(), "/") << "the temporary directory lies on the root volume";
+    EXPECT_EQ(panel->Drive1()->itemText(0), "/");
+    const QString volume = panel->Drive1()->currentText();
+    EXPECT_TRUE(!volume.isEmpty() && program.startsWith(volume)) << "the drive list shows the directory's volume";
 
     panel->LblWrkDir(1)->OnClick();
     EXPECT_EQ(s.state.WrkDir[1], program.toStdString()) << "showing a kind writes nothing";
