@@ -1,6 +1,7 @@
 #include "shell/qt/fra_dir.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
@@ -12,6 +13,26 @@
 #include "shell/run_state.h"
 
 namespace {
+
+// The directory list enters a directory on a single click, or on Enter for
+// the row the keyboard selected. Only these two are taken: a style that also
+// activates on a single click must not enter a second directory.
+class DirListBox : public QListWidget {
+public:
+    explicit DirListBox(QWidget* parent) : QListWidget(parent) {}
+
+    std::function<void(int row)> OnEnter;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0 && OnEnter) {
+            OnEnter(currentRow());
+            return;
+        }
+        QListWidget::keyPressEvent(event);
+    }
+};
 
 constexpr double kLabelTops[4] = {480, 1440, 2400, 3360};
 const FontSpec kKindLabelFont{"Arial", 8, false, false};
@@ -30,8 +51,11 @@ std::vector<std::string> MountedVolumes()
 }  // namespace
 
 FraDir::FraDir(RunState& state, std::string programDir, QWidget* parent)
-    : QFrame(parent), state_(state), Drive1_(new QComboBox(this)), Dir1_(new QListWidget(this))
+    : QFrame(parent), state_(state), Drive1_(new QComboBox(this))
 {
+    auto* dirList = new DirListBox(this);
+    dirList->OnEnter = [this](int row) { Dir1_Click(row); };
+    Dir1_ = dirList;
     panel_.ProgramDir = std::move(programDir);
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
@@ -59,7 +83,6 @@ FraDir::FraDir(RunState& state, std::string programDir, QWidget* parent)
     // settings of the lists never reach the handlers.
     connect(Drive1_, &QComboBox::activated, this, [this](int row) { Drive1_Change(row); });
     connect(Dir1_, &QListWidget::clicked, this, [this](const QModelIndex& i) { Dir1_Click(i.row()); });
-    connect(Dir1_, &QListWidget::activated, this, [this](const QModelIndex& i) { Dir1_Click(i.row()); });
 
     const char* captions[2] = {"&Rinuncia", "&Esegui"};
     const double lefts[2] = {1080, 4320};

@@ -55,6 +55,6 @@ private:
     std::vector<std::string> volumes_;
     std::array<ClickLabel*, 4> LblWrkDir_{};
     QComboBox* Drive1_;
-    QListWidget* Dir1_;
+    QListWidget* Dir1_ = nullptr;
     std::array<QPushButton*, 2> CmdWrkDir_{};
 };

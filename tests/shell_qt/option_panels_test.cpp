@@ -1,4 +1,7 @@
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QDir>
 #include <QFontInfo>
 #include <gtest/gtest.h>
@@ -21,6 +24,22 @@ int RowNamed(const QListWidget* list, const QString& name)
         if (list->item(row)->text().trimmed() == name)
             return row;
     return -1;
+}
+
+// A click of the mouse at a point of the widget, as the user gives it.
+void Click(QWidget* widget, QPoint at)
+{
+    const QPoint global = widget->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+void ClickRow(QListWidget* list, int row)
+{
+    ASSERT_GE(row, 0);
+    Click(list->viewport(), list->visualItemRect(list->item(row)).center());
 }
 
 }  // namespace
@@ -81,11 +100,13 @@ TEST(OptionPanelsWindow, ADirectoryChosenForDataIsWhereTheFileDialogOpens)
     const QString volume = panel->Drive1()->currentText();
     EXPECT_TRUE(!volume.isEmpty() && program.startsWith(volume)) << "the drive list shows the directory's volume";
 
-    panel->LblWrkDir(1)->OnClick();
+    Click(panel->LblWrkDir(1), QPoint(4, 4));
+    EXPECT_EQ(s.state.WrkDirKind, 1);
     EXPECT_EQ(s.state.WrkDir[1], program.toStdString()) << "showing a kind writes nothing";
-    const int row = RowNamed(panel->Dir1(), QStringLiteral("dati"));
-    ASSERT_GE(row, 0);
-    panel->Dir1_Click(row);
+    panel->Drive1()->setCurrentIndex(panel->Drive1()->count() - 1);
+    panel->Dir1()->setCurrentRow(0);
+    EXPECT_EQ(s.state.WrkDir[1], program.toStdString()) << "moving the lists in code chooses nothing";
+    ClickRow(panel->Dir1(), RowNamed(panel->Dir1(), QStringLiteral("dati")));
     EXPECT_EQ(panel->LblWrkDir(1)->text(), " File Dati:\n " + program + "/dati");
     EXPECT_EQ(panel->LblWrkDir(0)->text(), " Tutti i File:\n ");
     EXPECT_GE(RowNamed(panel->Dir1(), QStringLiteral("dati")), 0);
@@ -102,7 +123,10 @@ TEST(OptionPanelsWindow, ADirectoryChosenForDataIsWhereTheFileDialogOpens)
     // Cancelling a change of the graph directory leaves it.
     s.window.Action(MenSerImpDir)->trigger();
     panel->LblWrkDir(3)->OnClick();
-    panel->Dir1_Click(RowNamed(panel->Dir1(), QStringLiteral("grafici")));
+    panel->Dir1()->setCurrentRow(RowNamed(panel->Dir1(), QStringLiteral("grafici")));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(panel->Dir1(), &enter);
+    EXPECT_EQ(s.state.WrkDir[3], (program + "/grafici").toStdString()) << "Enter enters the selected row";
     panel->CmdWrkDir(0)->click();
     EXPECT_EQ(s.state.GraDir, program.toStdString());
 }
@@ -123,7 +147,7 @@ TEST(OptionPanelsWindow, GraphSettingsFollowTheControlsAndCancelRestoresThem)
     EXPECT_EQ(panel->LblFctVal(1)->text(), ".5");
     EXPECT_FLOAT_EQ(s.state.GraZoom[1], 0.5f) << "a magnification changes at once";
     panel->OptOri(1)->setChecked(true);
-    panel->Image1(0)->OnClick();
+    Click(panel->Image1(0), QPoint(4, 4));
     EXPECT_TRUE(panel->Image1(1)->isVisible());
     EXPECT_FALSE(panel->Image1(0)->isVisible());
     EXPECT_TRUE(s.state.FigLandscape) << "the orientation waits for \"&Accetta\"";
