@@ -42,7 +42,6 @@ public:
     QComboBox* Drive1() const { return Drive1_; }
     QListWidget* Dir1() const { return Dir1_; }
     QPushButton* CmdWrkDir(int index) const { return CmdWrkDir_[index]; }
-    const WorkDirPanel& Panel() const { return panel_; }
 
 private:
     void ShowLabels();
