@@ -19,7 +19,8 @@ TEST(OemPath, FileSystemNamesComeBackInTheCodePageOrNotAtAll)
     for (const auto& c : cases) {
         const std::u8string utf8(reinterpret_cast<const char8_t*>(c.utf8));
         EXPECT_EQ(OemFromPath(std::filesystem::path(utf8)), c.oem) << c.utf8;
-        if (c.oem)
+        if (c.oem) {
             EXPECT_EQ(OemPath(*c.oem).string(), c.utf8) << "back to the same name";
+        }
     }
 }
