@@ -45,8 +45,9 @@ void VeltCls::VeltWinPrintString(double xxx, double yyy, int iCentr, double iRot
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     const double twipsPerPixelY = ScrH / PixH;
-    const double H2 = VeltDev->TextSize("A", GraphFont{FntName, FntSize}).Y * twipsPerPixelY / 2;
-    const TypesetText text = VeltTypeset(b, LenLett, H2);
+    const GraphFont full{FntName, FntSize};
+    const double H2 = VeltDev->TextSize("A", full).Y * twipsPerPixelY / 2;
+    const TypesetText text = VeltTypeset(b, LenLett, H2, VeltDev->TextAscent(full) * twipsPerPixelY);
 
     double A = 0;
     if (iCentr == 1)

@@ -4,7 +4,7 @@
 // Every character is drawn as itself except:
 //   "^"  the next character, or the next group, is a superscript: three
 //        quarters of the size, raised by a quarter of the height of "A";
-//   "_"  likewise a subscript, lowered by that much;
+//   "_"  likewise a subscript, its baseline lowered by that much;
 //   "{" ... "}"  a group: a mode started just before "{" lasts until "}";
 //        the braces are not drawn and groups do not nest;
 //   two backslashes  the next character, or the next group, is drawn in
@@ -45,6 +45,8 @@ struct TypesetText {
     double Width = 0;  // twips: the advance after the last character
 };
 
-// The layout of text b; halfHeight is half the height of "A" at full size,
-// so that a script character moves by half of it.
-TypesetText VeltTypeset(const std::string& b, const LenLettTable& LenLett, double halfHeight);
+// The layout of text b. halfHeight is half the height of "A" at full size
+// and ascent the distance from the top of its cell to its baseline: a
+// superscript's cell moves up by half of halfHeight, a subscript's baseline
+// down by as much.
+TypesetText VeltTypeset(const std::string& b, const LenLettTable& LenLett, double halfHeight, double ascent);

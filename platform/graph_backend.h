@@ -109,6 +109,8 @@ public:
     // surface without a picture to read (the printer), or a seed on the
     // border or outside the clip.
     virtual bool FloodFill(PixelPoint seed, RgbColor limit) = 0;
+    // Lines end flat at their end points, so that the dashes of a pattern
+    // keep their lengths; polylines, curves and outlines join and end round.
     // Text (code page 437) in the fore colour on a transparent background,
     // the top-left corner of its cell at the point, turned counter-clockwise
     // by the angle in degrees about that corner.
@@ -116,6 +118,8 @@ public:
                       double angleDegrees) = 0;
     // Width and height of a text in pixels.
     virtual PixelPoint TextSize(const std::string& text, const GraphFont& font) const = 0;
+    // The distance in pixels from the top of a text's cell to its baseline.
+    virtual double TextAscent(const GraphFont& font) const = 0;
     // The widths that typeset text is laid out with: Text draws a single
     // character of the font with exactly this advance.
     virtual CharWidthTable CharWidths(const GraphFont& font) const = 0;

@@ -126,6 +126,8 @@ PixelPoint RecordingBackend::TextSize(const std::string& text, const GraphFont& 
     return {static_cast<double>(text.size()) * height / 2, height};
 }
 
+double RecordingBackend::TextAscent(const GraphFont& font) const { return font.Points * PixelsPerPoint() * 0.8; }
+
 CharWidthTable RecordingBackend::CharWidths(const GraphFont& font) const
 {
     CharWidthTable widths;

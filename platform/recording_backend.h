@@ -38,6 +38,8 @@ public:
               double angleDegrees) override;
     // Every character is half as wide as the font size, a line as high.
     PixelPoint TextSize(const std::string& text, const GraphFont& font) const override;
+    // Four fifths of the line height.
+    double TextAscent(const GraphFont& font) const override;
     CharWidthTable CharWidths(const GraphFont& font) const override;
 
     void Clear() override;

@@ -92,7 +92,12 @@ void PainterBackend::Line(PixelPoint from, PixelPoint to)
 {
     if (!Finite(from) || !Finite(to))
         return;
-    Draw([&](QPainter& painter) { painter.drawLine(QPointF(from.X, from.Y), QPointF(to.X, to.Y)); });
+    Draw([&](QPainter& painter) {
+        QPen pen = painter.pen();
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(from.X, from.Y), QPointF(to.X, to.Y));
+    });
 }
 
 void PainterBackend::Polyline(const std::vector<PixelPoint>& points)
@@ -163,6 +168,11 @@ PixelPoint PainterBackend::TextSize(const std::string& text, const GraphFont& fo
 {
     const QFontMetricsF metrics(ToGraphFont(font), MeasuringDevice());
     return {metrics.horizontalAdvance(ShownText(text, font)), metrics.height()};
+}
+
+double PainterBackend::TextAscent(const GraphFont& font) const
+{
+    return QFontMetricsF(ToGraphFont(font), MeasuringDevice()).ascent();
 }
 
 CharWidthTable PainterBackend::CharWidths(const GraphFont& font) const

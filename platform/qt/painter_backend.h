@@ -27,6 +27,7 @@ public:
     void Text(PixelPoint topLeft, const std::string& text, const GraphFont& font,
               double angleDegrees) override;
     PixelPoint TextSize(const std::string& text, const GraphFont& font) const override;
+    double TextAscent(const GraphFont& font) const override;
     CharWidthTable CharWidths(const GraphFont& font) const override;
 
 protected:
