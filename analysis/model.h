@@ -13,6 +13,7 @@ struct Model {
 struct ParSet {
     std::string ParNames;  // 5-character right-aligned slots
     int NPar = 0;
+    int ParNameMaxLen = 1;  // longest parameter name without blanks
     std::vector<double> ParVal = std::vector<double>(6);
     std::vector<double> ParErr = std::vector<double>(6);
     std::vector<int> ParMap = std::vector<int>(6);

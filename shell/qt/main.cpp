@@ -3,10 +3,13 @@
 #include <QTranslator>
 
 #include "analysis/qt/data_menu.h"
+#include "analysis/qt/param_menu.h"
 #include "platform/qt/bell_sound.h"
 #include "platform/qt/program_launcher.h"
+#include "platform/qt/window_lock.h"
 #include "shell/qt/frm_msg.h"
 #include "shell/qt/frm_out.h"
+#include "shell/qt/inp_frm.h"
 #include "shell/qt/qt_file_dialog.h"
 #include "shell/qt/torvan_window.h"
 #include "shell/run_state.h"
@@ -26,12 +29,18 @@ int main(int argc, char** argv)
     BellSound sound;
     QtProgramLauncher launcher;
     QtFileDialog dialog(nullptr);
-    ShellServices services{box, out, dialog, sound, launcher};
+    InpFrm inpFrm(state.Grid, state.FntForm);
+    ShellServices services{box, out, dialog, sound, launcher, inpFrm};
 
     Torvan window(state, services, QCoreApplication::applicationDirPath());
     window.SetMessageBoxWindow(&box);
     window.AddSecondaryWindow(&out);
+    window.AddSecondaryWindow(&inpFrm);
+    // The one lock of the main window: the modal windows hold it while open.
+    WindowLock mainLock(&window);
+    inpFrm.SetCallerLock(&mainLock);
     ConnectDataMenu(window, state, services);
+    ConnectParamMenu(window, state, services);
     window.Form_Load();
     return app.exec();
 }
