@@ -46,6 +46,13 @@ void Key(QWidget* target, int key)
     QApplication::sendEvent(target, &press);
 }
 
+void Click(QWidget* target)
+{
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &click);
+}
+
 class InpFrmTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -56,13 +63,15 @@ protected:
     }
 
     // Shows the form and plays the user's part while its modal loop runs;
-    // the user must close it.
+    // a form the user left open (a failed check) is closed after it.
     void Show(std::function<void()> user)
     {
         QTimer::singleShot(0, [this, user] {
-            ASSERT_EQ(QApplication::activeModalWidget(), &frm);
+            EXPECT_EQ(QApplication::activeModalWidget(), &frm);
             EXPECT_FALSE(caller.isEnabled());
             user();
+            if (frm.isVisible())
+                frm.reject();
         });
         frm.ShowModal(form, &caller);
     }
@@ -140,10 +149,7 @@ TEST_F(InpFrmTest, AClickOnAFieldMovesThereAndRinunciaValidatesNothing)
 {
     form.Open();
     Show([&] {
-        QLabel* third = frm.lblVal()[3];
-        QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), third->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(third, &click);
+        Click(frm.lblVal()[3]);
         EXPECT_EQ(EditorRow(), 3);
         frm.txtGet()->setText(QStringLiteral("x+"));
         frm.cmdRin()->click();
@@ -168,6 +174,37 @@ TEST_F(InpFrmTest, AFailingFormulaShowsItsMessageOnceWhenEseguiIsClicked)
     EXPECT_FALSE(form.Accepted());
     EXPECT_EQ(box.Plain.size(), 1u);
     EXPECT_EQ(sound.Beeps, 3);
+}
+
+// Leaving the editor for a button of the form validates the row; a failure
+// keeps the editor on it and shows a formula's message once.
+TEST_F(InpFrmTest, TabbingOutOfTheEditorValidatesTheRow)
+{
+    form.Open();
+    Show([&] {
+        QApplication::setActiveWindow(&frm);
+        frm.txtGet()->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), frm.txtGet());
+        frm.txtGet()->setText(QStringLiteral("2,5"));
+        Key(frm.txtGet(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), frm.txtGet());
+        EXPECT_EQ(sound.Beeps, 3);
+
+        frm.txtGet()->setText(QStringLiteral("2.5"));
+        Click(frm.lblVal()[3]);
+        frm.txtGet()->setText(QStringLiteral("x+"));
+        Key(frm.txtGet(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), frm.txtGet());
+        EXPECT_EQ(box.Plain.size(), 1u);
+
+        frm.txtGet()->setText(QStringLiteral("x+dy"));
+        Key(frm.txtGet(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), frm.cmdEse());
+        EXPECT_EQ(form.InpRow(), 0);  // parked
+        frm.reject();
+    });
+    EXPECT_EQ(sound.Beeps, 6);
+    EXPECT_EQ(box.Plain.size(), 1u);
 }
 
 TEST_F(InpFrmTest, TheFormKeepsItsSize)
