@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QRect>
 #include <functional>
+#include <map>
 #include <optional>
+#include <tuple>
 
 #include "platform/graph_backend.h"
 
@@ -49,4 +51,6 @@ private:
     int lineWidth_ = 1;
     int lineStyle_ = 0;
     std::optional<QRect> clip_;
+    using WidthKey = std::tuple<std::string, double, int>;
+    mutable std::map<WidthKey, CharWidthTable> widthTables_;
 };
