@@ -56,8 +56,8 @@ QFont ToGraphFont(const GraphFont& font)
 
 }  // namespace
 
-void PainterBackend::SetForeColor(RgbColor color) { fore_ = ToQColor(color); }
-void PainterBackend::SetFillColor(RgbColor color) { fill_ = ToQColor(color); }
+void PainterBackend::SetForeColor(RgbColor color) { fore_ = color; }
+void PainterBackend::SetFillColor(RgbColor color) { fill_ = color; }
 void PainterBackend::SetFillStyle(int style) { fillStyle_ = style & 7; }
 
 void PainterBackend::SetLine(int widthPixels, int style)
@@ -73,8 +73,8 @@ void PainterBackend::SetClip(const PixelRect& rect)
 
 void PainterBackend::ApplyState(QPainter& painter) const
 {
-    painter.setPen(QPen(fore_, lineWidth_, PenStyle(lineStyle_), Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(QBrush(fill_, BrushStyle(fillStyle_)));
+    painter.setPen(QPen(ToQColor(fore_), lineWidth_, PenStyle(lineStyle_), Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QBrush(ToQColor(fill_), BrushStyle(fillStyle_)));
     painter.setBackgroundMode(Qt::TransparentMode);
     if (clip_)
         painter.setClipRect(*clip_);
