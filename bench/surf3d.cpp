@@ -44,8 +44,14 @@ std::vector<Hsb> LevelColours()
     return colours;
 }
 
-void Draw(benchmark::State& state, VeltCls& dev)
+// Starts a graph on the surface and draws the surface again and again.
+void Draw(benchmark::State& state, GraphBackend& surface)
 {
+    VeltCls dev;
+    if (!dev.VeltGrStr(surface, "LANDSCAPE", 2)) {
+        state.SkipWithError("the graph did not start");
+        return;
+    }
     const HeightGrid z = Heights();
     const std::vector<float> levels = Levels();
     const std::vector<Hsb> colours = LevelColours();
@@ -60,12 +66,7 @@ void Draw(benchmark::State& state, VeltCls& dev)
 void SurfaceOnGraphWindow(benchmark::State& state)
 {
     GraphWindow window;
-    VeltCls dev;
-    if (!dev.VeltGrStr(window, "LANDSCAPE", 2)) {
-        state.SkipWithError("the graph window did not start");
-        return;
-    }
-    Draw(state, dev);
+    Draw(state, window);
 }
 BENCHMARK(SurfaceOnGraphWindow)->Unit(benchmark::kMillisecond);
 
@@ -106,12 +107,7 @@ private:
 void SurfaceGeometryOnly(benchmark::State& state)
 {
     NoPaint surface;
-    VeltCls dev;
-    if (!dev.VeltGrStr(surface, "LANDSCAPE", 2)) {
-        state.SkipWithError("the surface did not start");
-        return;
-    }
-    Draw(state, dev);
+    Draw(state, surface);
 }
 BENCHMARK(SurfaceGeometryOnly)->Unit(benchmark::kMillisecond);
 
