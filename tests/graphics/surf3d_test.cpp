@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <sstream>
 
 #include "graphics/velt_cls.h"
@@ -157,7 +158,7 @@ TEST_F(Surface, AFlatSurfaceIsShadedByTheSquareRootOfTheCosineOfTheTilt)
         const std::vector<RgbColor> fills = FillColours();
         ASSERT_EQ(fills.size(), 6u) << "the start, one per cell and the fill put back";
         for (std::size_t k = 1; k <= 4; ++k)
-            EXPECT_NEAR(Grey(fills[k]), 255 * std::sqrt(std::cos(theta * M_PI / 180)), 1.5) << theta;
+            EXPECT_NEAR(Grey(fills[k]), 255 * std::sqrt(std::cos(theta * std::numbers::pi / 180)), 1.5) << theta;
     }
     // a coloured surface seen face-on keeps the pure colour
     window.Calls.clear();
