@@ -23,6 +23,7 @@ enum class Surf3DStatus {
     HeightsMissing,       // the height grid is smaller than nx by ny
     LevelsMissing,        // fewer levels, or level colours, than the counts ask for
     HeightNotFinite,
+    PositionNotFinite,    // the view puts a grid point at no finite place of the page
 };
 
 class VeltCls {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "graphics/facet_shade.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr int kMaxGridSide = 32767;
 constexpr int kCellsPerRefresh = 200;
 constexpr RgbColor kWhite = 0xFFFFFF;
+
+// A user position that a single holds as a finite number.
+bool FitsSingle(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
 
 // A projected grid point: its user position, its device pixel, its height
 // and, when levels are in use, its level index.
@@ -84,6 +88,8 @@ Surf3DStatus VeltCls::Surf3D(float Xoc, float Yoc, float theta, float phi, float
         for (int i = 1; i <= nx; ++i) {
             SurfPoint& p = at(i, j);
             const UserPoint u = view.GridPoint(i, j, nx, ny, z(i, j));
+            if (!FitsSingle(u.X) || !FitsSingle(u.Y))
+                return Surf3DStatus::PositionNotFinite;
             p.UsrX = static_cast<float>(u.X);
             p.UsrY = static_cast<float>(u.Y);
             p.PixX = xUsr2Pixel(p.UsrX);

@@ -84,6 +84,16 @@ TEST_F(Surface, AGridItCannotDrawIsRefusedBeforeAnythingIsDrawn)
             << c.what;
         EXPECT_TRUE(window.Calls.empty()) << c.what;
     }
+    // a view that places the grid nowhere
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float at : {nan, inf}) {
+        window.Calls.clear();
+        EXPECT_EQ(dev.Surf3D(at, 10, 45, 30, 10, 10, 5, Slope(3), 3, 3, true, true, kRed, {}, 0, {}, 0),
+                  Surf3DStatus::PositionNotFinite);
+        EXPECT_EQ(dev.Surf3D(14, 10, at, 30, 10, 10, 5, Slope(3), 3, 3, true, true, kRed, {}, 0, {}, 0),
+                  Surf3DStatus::PositionNotFinite);
+        EXPECT_TRUE(window.Calls.empty());
+    }
 }
 
 TEST_F(Surface, LevelsAndColoursChooseBandsLinesOrThePlainFill)
