@@ -89,9 +89,13 @@ public:
     void Polyline(const std::vector<PixelPoint>& p) override { benchmark::DoNotOptimize(p.data()); }
     void PolyBezier(const std::vector<PixelPoint>&) override {}
     void Path(const std::vector<PixelPoint>& p, PathPaint) override { benchmark::DoNotOptimize(p.data()); }
+    void FillSolid(const std::vector<PixelPoint>&, RgbColor) override {}
     void Circle(PixelPoint, double) override {}
+    bool FloodFill(PixelPoint, RgbColor) override { return false; }
     void Text(PixelPoint, const std::string&, const GraphFont&, double) override {}
     PixelPoint TextSize(const std::string&, const GraphFont&) const override { return {}; }
+    double TextAscent(const GraphFont&) const override { return 0; }
+    CharWidthTable CharWidths(const GraphFont&) const override { return {}; }
     void Clear() override {}
     void Refresh() override {}
     void Hide() override {}

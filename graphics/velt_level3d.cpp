@@ -27,8 +27,7 @@ void VeltCls::VeltLevLine3d(const LevelCorner& c1, const LevelCorner& c2, const 
     bool drawn = false;
     ForEachLevelLine(c1, c2, c3, ValLev, [&](int level, const LevelPoint& from, const LevelPoint& to) {
         VeltDev->SetForeColor(HsbToRgb(HSBColLev[static_cast<std::size_t>(level - 1)]));
-        VeltDev->Line({double(xUsr2Pixel(from.X)), double(yUsr2Pixel(from.Y))},
-                      {double(xUsr2Pixel(to.X)), double(yUsr2Pixel(to.Y))});
+        VeltLine(from.X, from.Y, to.X, to.Y);
         drawn = true;
     });
     if (drawn)

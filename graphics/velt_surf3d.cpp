@@ -48,6 +48,10 @@ Surf3DStatus CheckSurface(const HeightGrid& z, int nx, int ny, const std::vector
         if (ValLev.size() < static_cast<std::size_t>(nValLev) ||
             HSBColLev.size() < static_cast<std::size_t>(coloursUsed))
             return Surf3DStatus::LevelsMissing;
+        for (int k = 0; k < nValLev; ++k) {
+            if (!std::isfinite(ValLev[static_cast<std::size_t>(k)]))
+                return Surf3DStatus::LevelNotFinite;
+        }
     }
     for (int j = 1; j <= ny; ++j) {
         for (int i = 1; i <= nx; ++i) {

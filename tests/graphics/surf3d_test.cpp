@@ -75,6 +75,8 @@ TEST_F(Surface, AGridItCannotDrawIsRefusedBeforeAnythingIsDrawn)
         {"no colour for the top band", Slope(3), 3, 3, {3, 5, 7}, 3, 4, Surf3DStatus::LevelsMissing},
         {"a height without a value", withNan, 3, 3, {}, 0, 0, Surf3DStatus::HeightNotFinite},
         {"an infinite height", withInfinity, 3, 3, {}, 0, 0, Surf3DStatus::HeightNotFinite},
+        {"a level without a value", Slope(3), 3, 3, {3, nan}, 2, 2, Surf3DStatus::LevelNotFinite},
+        {"an infinite level", Slope(3), 3, 3, {-HUGE_VALF, 3}, 2, 3, Surf3DStatus::LevelNotFinite},
     };
     for (const auto& c : cases) {
         window.Calls.clear();
