@@ -72,8 +72,8 @@ QString ShownText(const std::string& text, const GraphFont& font)
 
 }  // namespace
 
-void PainterBackend::SetForeColor(RgbColor color) { fore_ = ToQColor(color); }
-void PainterBackend::SetFillColor(RgbColor color) { fill_ = ToQColor(color); }
+void PainterBackend::SetForeColor(RgbColor color) { fore_ = color; }
+void PainterBackend::SetFillColor(RgbColor color) { fill_ = color; }
 void PainterBackend::SetFillStyle(int style) { fillStyle_ = style & 7; }
 
 void PainterBackend::SetLine(int widthPixels, int style)
@@ -89,14 +89,14 @@ void PainterBackend::SetClip(const PixelRect& rect)
 
 void PainterBackend::ApplyState(QPainter& painter) const
 {
-    painter.setPen(QPen(fore_, lineWidth_, PenStyle(lineStyle_), Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(ToQColor(fore_), lineWidth_, PenStyle(lineStyle_), Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(FillBrush());
     painter.setBackgroundMode(Qt::TransparentMode);
     if (clip_)
         painter.setClipRect(*clip_);
 }
 
-QBrush PainterBackend::FillBrush() const { return QBrush(fill_, BrushStyle(fillStyle_)); }
+QBrush PainterBackend::FillBrush() const { return QBrush(ToQColor(fill_), BrushStyle(fillStyle_)); }
 
 void PainterBackend::Line(PixelPoint from, PixelPoint to)
 {

@@ -18,6 +18,9 @@ public:
     void SetFillColor(RgbColor color) override;
     void SetFillStyle(int style) override;
     void SetLine(int widthPixels, int style) override;
+    RgbColor ForeColor() const override { return fore_; }
+    RgbColor FillColor() const override { return fill_; }
+    int FillStyle() const override { return fillStyle_; }
     void SetClip(const PixelRect& rect) override;
 
     void Line(PixelPoint from, PixelPoint to) override;
@@ -45,8 +48,8 @@ protected:
     QBrush FillBrush() const;
 
 private:
-    QColor fore_ = Qt::black;
-    QColor fill_ = Qt::black;
+    RgbColor fore_ = 0;
+    RgbColor fill_ = 0;
     int fillStyle_ = 1;
     int lineWidth_ = 1;
     int lineStyle_ = 0;
