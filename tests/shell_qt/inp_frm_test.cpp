@@ -190,6 +190,16 @@ TEST_F(InpFrmTest, TabbingOutOfTheEditorValidatesTheRow)
         EXPECT_EQ(QApplication::focusWidget(), frm.txtGet());
         EXPECT_EQ(sound.Beeps, 3);
 
+        // Another window taking the activation checks nothing.
+        QWidget other;
+        auto* otherEdit = new QLineEdit(&other);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        otherEdit->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), otherEdit);
+        QApplication::setActiveWindow(&frm);
+        EXPECT_EQ(sound.Beeps, 3);
+
         frm.txtGet()->setText(QStringLiteral("2.5"));
         Click(frm.lblVal()[3]);
         frm.txtGet()->setText(QStringLiteral("x+"));
