@@ -6,15 +6,9 @@
 #include <vector>
 
 #include "analysis/param_input_command.h"
-#include "fakes/fake_file_dialog.h"
-#include "fakes/fake_input_form.h"
 #include "fakes/fake_main_window.h"
-#include "fakes/fake_message_box.h"
-#include "fakes/fake_output_window.h"
-#include "fakes/fake_sound.h"
-#include "platform/program_launcher.h"
+#include "fakes/fake_services.h"
 #include "shell/run_state.h"
-#include "shell/shell_services.h"
 
 namespace {
 
@@ -161,20 +155,8 @@ TEST(ParamInput, PropagationFormStartsWithX)
     EXPECT_EQ(inp.Titles[5].InpTitle, "\xE5>0, Err.Max.<0 ");
 }
 
-class NoLauncher : public ProgramLauncher {
-public:
-    bool Start(const std::string&) override { return false; }
-};
-
-struct CommandFixture : testing::Test {
+struct CommandFixture : testing::Test, FakeServices {
     RunState state;
-    FakeMessageBox box;
-    FakeOutputWindow out;
-    FakeFileDialog dialog;
-    FakeSound sound;
-    NoLauncher launcher;
-    FakeInputForm form;
-    ShellServices services{box, out, dialog, sound, launcher, form};
     FakeMainWindow main{state};
 
     void SetUp() override { FourParameterModel(state); }

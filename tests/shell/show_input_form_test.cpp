@@ -2,33 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "fakes/fake_file_dialog.h"
-#include "fakes/fake_input_form.h"
 #include "fakes/fake_main_window.h"
-#include "fakes/fake_message_box.h"
-#include "fakes/fake_output_window.h"
-#include "fakes/fake_sound.h"
+#include "fakes/fake_services.h"
 #include "formula/compile_definition.h"
-#include "platform/program_launcher.h"
 #include "shell/run_state.h"
-#include "shell/shell_services.h"
 
 namespace {
 
-class NoLauncher : public ProgramLauncher {
-public:
-    bool Start(const std::string&) override { return false; }
-};
-
-struct ShowFixture : testing::Test {
+struct ShowFixture : testing::Test, FakeServices {
     RunState state;
-    FakeMessageBox box;
-    FakeOutputWindow out;
-    FakeFileDialog dialog;
-    FakeSound sound;
-    NoLauncher launcher;
-    FakeInputForm form;
-    ShellServices services{box, out, dialog, sound, launcher, form};
     FakeMainWindow main{state};
 
     // A model whose inner form is a user function of the catalogue, compiled
