@@ -57,10 +57,8 @@ InpFrm::InpFrm(CellGrid& grid, const FontSpec& font)
     txtGet_->setFrame(false);
     txtGet_->setTextMargins(0, 0, 0, 0);
     txtGet_->installEventFilter(this);
-    for (QPushButton* button : {cmdRin_, cmdEse_}) {
+    for (QPushButton* button : {cmdRin_, cmdEse_})
         button->setFocusPolicy(Qt::TabFocus);
-        button->setAutoDefault(false);
-    }
     setTabOrder(txtGet_, cmdEse_);
     setTabOrder(cmdEse_, cmdRin_);
     connect(cmdRin_, &QPushButton::clicked, this, &InpFrm::reject);

@@ -211,8 +211,10 @@ TEST_F(InpFrmTest, TabbingOutOfTheEditorValidatesTheRow)
         Key(frm.txtGet(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), frm.cmdEse());
         EXPECT_EQ(form.InpRow(), 0);  // parked
-        frm.reject();
+        Key(frm.cmdEse(), Qt::Key_Return);
     });
+    EXPECT_TRUE(form.Accepted());
+    EXPECT_EQ(desc.Rows[3].InpVal, "x+dy");
     EXPECT_EQ(sound.Beeps, 6);
     EXPECT_EQ(box.Plain.size(), 1u);
 }
