@@ -5,6 +5,8 @@
 #include "analysis/qt/data_menu.h"
 #include "platform/qt/bell_sound.h"
 #include "platform/qt/program_launcher.h"
+#include "shell/qt/editor_menu.h"
+#include "shell/qt/frm_edi.h"
 #include "shell/qt/frm_msg.h"
 #include "shell/qt/frm_out.h"
 #include "shell/qt/qt_file_dialog.h"
@@ -31,7 +33,10 @@ int main(int argc, char** argv)
     Torvan window(state, services, QCoreApplication::applicationDirPath());
     window.SetMessageBoxWindow(&box);
     window.AddSecondaryWindow(&out);
+    FrmEdi editor(&window, window.Lock(), state.FntText);
+    window.AddSecondaryWindow(&editor);
     ConnectDataMenu(window, state, services);
+    ConnectEditorMenus(window, state, services, editor);
     window.Form_Load();
     return app.exec();
 }
