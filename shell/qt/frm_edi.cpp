@@ -64,6 +64,8 @@ FrmEdi::FrmEdi(QWidget* main, WindowLock& mainLock, const FontSpec& textFont)
 {
     setCentralWidget(inner_);
     setFont(ToQFont(textFont_));
+    // The panel covers the edit area while a character is chosen.
+    FraIns_->setAutoFillBackground(true);
     FraIns_->hide();
     auto* first = new QLabel(FraIns_);
     first->setTextFormat(Qt::PlainText);
