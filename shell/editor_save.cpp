@@ -3,6 +3,8 @@
 #include <string>
 
 #include "analysis/check_data_file.h"
+#include "analysis/read_function_file.h"
+#include "formula/name_lists.h"
 #include "platform/file_bytes.h"
 #include "shell/edit_file.h"
 #include "shell/editor_chars.h"
@@ -50,16 +52,30 @@ bool WriteText(RunState& state, MessageBox& box, const EditorWindow& editor)
 struct CheckResult {
     std::string ErrText;
     std::string ListingCaption;
+    std::string ShownFile;  // the file as the question names it
 };
+
+// The function-file checker names its file in upper case.
+std::string UpperCase(std::string text)
+{
+    for (char& c : text)
+        c = UpperCaseLetter(c);
+    return text;
+}
 
 // The check of the saved file by its kind; ErrFlag tells the outcome.
 CheckResult CheckSavedFile(RunState& state, const EdiSession& session)
 {
     state.ErrFlag = kErrOk;
     CheckResult result;
+    result.ShownFile = session.File;
     if (session.Kind == kDataFiles) {
         result.ErrText = CheckDataFile(session.File, state.ErrFlag).ErrText;
         result.ListingCaption = "TORVAN: Lettura File Dati - ERRORI";
+    } else if (session.Kind == kFunctionFiles) {
+        result.ErrText = CheckFunctionFile(state, session.File).Listing;
+        result.ListingCaption = "TORVAN: Lettura File Funzioni - ERRORI";
+        result.ShownFile = UpperCase(session.File);
     }
     return result;
 }
@@ -83,7 +99,7 @@ void MnuFilSav_Click(RunState& state, MessageBox& box, OutputWindow& out, Editor
     MsgCall call;
     call.Caller = &editor;
     call.Title = EdiTitle(session.Kind);
-    call.Msg = "Errori nel File " + EdiKindWord(session.Kind) + ": " + session.File + " !";
+    call.Msg = "Errori nel File " + EdiKindWord(session.Kind) + ": " + check.ShownFile + " !";
     call.IconNumber = kIconExclamation;
     call.CmdCap = {"&Continua Modifica", "&Ignora e Esci", "&Visualizza Errori"};
     // Closing the box keeps the editor open: nothing is decided for the user.
@@ -94,6 +110,9 @@ void MnuFilSav_Click(RunState& state, MessageBox& box, OutputWindow& out, Editor
         break;
     case kShowErrors:
         out.OutShow(&editor, 25, 80, {"&Continua", "&Stampa", "Co&pia"}, check.ListingCaption, check.ErrText);
+        // The listing has been handed over; the compiler's log starts afresh.
+        if (session.Kind == kFunctionFiles)
+            state.Cmp.CmpLog.clear();
         break;
     default:
         editor.FocusArea();

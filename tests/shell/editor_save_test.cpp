@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -168,6 +169,32 @@ TEST_F(EditorSaveTest, AFailedWriteIsReportedAndNothingIsChecked)
         EXPECT_NE(box.Calls[0].Msg.find("NON Riuscita"), std::string::npos) << c.Name;
         EXPECT_TRUE(out.Calls.empty()) << c.Name;
     }
+}
+
+TEST_F(EditorSaveTest, AFunctionFileIsCheckedByCompilingItsFunctions)
+{
+    OpenOn("buona.fcn", kFunctionFiles, U"a,b\na*EXP(-b*x)\ndecadimento\n");
+    Save();
+    EXPECT_FALSE(editor.Shown);
+    EXPECT_TRUE(box.Calls.empty());
+
+    OpenOn("errata.fcn", kFunctionFiles, U"a,,b\na*x+b\nnome vuoto\n");
+    box.Answers = {kShowErrors};
+    Save();
+    ASSERT_EQ(box.Calls.size(), 1u);
+    // The checker names the file in upper case; the editor keeps writing to
+    // the file it opened.
+    std::string shown = File();
+    for (char& c : shown)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(box.Calls[0].Title, "TORVAN: Modifica File Funzioni");
+    EXPECT_EQ(box.Calls[0].Msg, "Errori nel File Funzioni: " + shown + " !");
+    EXPECT_EQ(OnDisk(), "a,,b\r\na*x+b\r\nnome vuoto\r\n");
+    ASSERT_EQ(out.Calls.size(), 1u);
+    EXPECT_EQ(out.Calls[0].Caption, "TORVAN: Lettura File Funzioni - ERRORI");
+    EXPECT_FALSE(out.Calls[0].Text.empty());
+    EXPECT_TRUE(state.Cmp.CmpLog.empty());
+    EXPECT_TRUE(editor.Shown);
 }
 
 }  // namespace
