@@ -6,12 +6,11 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -72,9 +71,6 @@ FrmEdi::FrmEdi(QWidget* main, WindowLock& mainLock, const FontSpec& textFont)
     first->installEventFilter(this);
     LblChr_.push_back(first);
     BuildMenus();
-    // Escape leaves like "&Rinuncia e Esci", as closing through the frame.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void FrmEdi::BuildMenus()
@@ -306,6 +302,20 @@ void FrmEdi::MnuFilSav_Click()
 {
     if (saveAndExit_)
         saveAndExit_();
+}
+
+// Escape first gives up the choice of a character, as the blank cell does;
+// otherwise it leaves like closing through the frame.
+void FrmEdi::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    if (FraIns_->isVisible())
+        LblChr_Click(kPanelCells - 1);
+    else
+        close();
 }
 
 // Closing through the frame (or with Escape) leaves like "&Rinuncia e Esci",

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_output_window.h"
 #include "fakes/fake_sound.h"
+#include "support/pdf_output.h"
 #include "platform/qt/program_launcher.h"
 #include "platform/qt/screen_metrics.h"
 #include "platform/qt/window_lock.h"
@@ -265,6 +267,53 @@ TEST_F(FrmEdiTest, ALargeFileGoesToThePlainTextAreaWithTheEditMenu)
     Edit(MakeFile("piccolo.dat", "1\r\n"), kDataFiles);
     EXPECT_FALSE(editor.MnuMod()->menuAction()->isVisible());
     EXPECT_EQ(Area(), editor.TxtEdiOld());
+}
+
+TEST_F(FrmEdiTest, EscapeGivesUpTheCharacterChoiceThenTheEditor)
+{
+    const std::string file = MakeFile("esc.gra", "PAGINA\r\n");
+    Edit(file, kGraphFiles);
+    Type(QStringLiteral("X"));
+    editor.MnuChrIns_Click();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&editor, &escape);
+    EXPECT_FALSE(editor.FraIns()->isVisible());
+    EXPECT_TRUE(Area()->isEnabled());
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(Area()->toPlainText(), QStringLiteral("XPAGINA\n"));
+
+    QApplication::sendEvent(&editor, &escape);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_EQ(Bytes(file), "PAGINA\r\n");
+}
+
+class FrmEdiPrint : public FrmEdiTest {
+protected:
+    void SetUp() override
+    {
+        if (HasSystemPrinter())
+            GTEST_SKIP() << "a system printer would print the test pages";
+        ASSERT_TRUE(pdf.IsValid());
+        FrmEdiTest::SetUp();
+    }
+    PdfOutput pdf;
+};
+
+TEST_F(FrmEdiPrint, PrintsTheWholeTextLineByLine)
+{
+    std::string bytes = "legenda \xE0\xE1\r\n";
+    for (int i = 1; i <= 90; ++i)
+        bytes += "riga " + std::to_string(i) + "\r\n";
+    Edit(MakeFile("stampa.dat", bytes), kDataFiles);
+    editor.MnuPri_Click();
+    const QStringList files = pdf.Files();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_GE(ReadPdfInfo(files.front()).Pages, 2);
+    const QString text = PdfText(files.front());
+    EXPECT_TRUE(text.contains(QStringLiteral("legenda \u03B1\u00DF"))) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("riga 90")));
+    EXPECT_TRUE(editor.isVisible());
 }
 
 }  // namespace
