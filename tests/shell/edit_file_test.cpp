@@ -14,6 +14,7 @@
 #include "fakes/fake_sound.h"
 #include "platform/program_launcher.h"
 #include "shell/run_state.h"
+#include "support/fresh_dir.h"
 #include "shell/shell_services.h"
 
 namespace {
@@ -27,13 +28,7 @@ public:
 
 class EditFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        root = fs::path(::testing::TempDir()) /
-               ("edit_file_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
+    void SetUp() override { root = FreshTestDir("edit_file_"); }
     void TearDown() override { fs::remove_all(root); }
 
     std::string MakeFile(const std::string& name, const std::string& bytes)

@@ -12,6 +12,7 @@
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_output_window.h"
 #include "shell/run_state.h"
+#include "support/fresh_dir.h"
 
 namespace {
 
@@ -26,13 +27,7 @@ const std::u32string kBadData = U"x\ny\n2\n1 2 3\n4 a 6\n";
 
 class EditorSaveTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        root = fs::path(::testing::TempDir()) /
-               ("editor_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
+    void SetUp() override { root = FreshTestDir("editor_save_"); }
     void TearDown() override { fs::remove_all(root); }
 
     // The editor open on a file of the test's directory, holding text.
