@@ -60,7 +60,6 @@ public:
     const std::vector<QLabel*>& LblChr() const { return LblChr_; }
     QMenu* MnuMod() const { return MnuMod_; }
     QAction* MnuModInc() const { return MnuModInc_; }
-    const EdiLayout& Layout() const { return layout_; }
 
 protected:
     void changeEvent(QEvent* event) override;
