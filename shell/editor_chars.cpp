@@ -26,7 +26,7 @@ std::u32string OemToAreaText(const std::string& oem)
     std::u32string area;
     area.reserve(oem.size());
     for (const char c : oem)
-        area += Cp437ToUnicode(static_cast<unsigned char>(c));
+        area += c == '\r' ? kAreaCarriageReturn : Cp437ToUnicode(static_cast<unsigned char>(c));
     return area;
 }
 
@@ -43,7 +43,7 @@ AreaToOem AreaTextToOem(const std::u32string& area)
             column = 1;
             continue;
         }
-        const auto code = UnicodeToCp437(c);
+        const auto code = c == kAreaCarriageReturn ? std::optional<unsigned char>('\r') : UnicodeToCp437(c);
         if (!code) {
             out.Text.clear();
             out.Refused = Unmappable{c, line, column};

@@ -9,7 +9,11 @@
 #include <optional>
 #include <string>
 
-// The edit area's text for code page 437 bytes; a line feed stays one.
+// The edit area's text for code page 437 bytes; a line feed stays one. A
+// carriage return inside a line is shown as the symbol for it (U+240D): the
+// edit area would take the character itself for a line break and split the
+// line when the file is written.
+constexpr char32_t kAreaCarriageReturn = U'\u240D';
 std::u32string OemToAreaText(const std::string& oem);
 
 // A character that code page 437 cannot hold, with its place in the text
@@ -26,7 +30,8 @@ struct AreaToOem {
 };
 
 // The code page 437 text for the edit area's text. Qt's paragraph and line
-// separators (U+2029, U+2028) are line ends like the line feed.
+// separators (U+2029, U+2028) are line ends like the line feed; the symbol
+// for a carriage return is one.
 AreaToOem AreaTextToOem(const std::u32string& area);
 
 // What the editor tells the user about a refused character.

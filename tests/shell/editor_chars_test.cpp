@@ -13,6 +13,7 @@ TEST(EditorChars, EveryCodeOfTheCodePageComesBackUnchanged)
         all += static_cast<char>(code);
     const std::u32string area = OemToAreaText(all);
     ASSERT_EQ(area.size(), 256u);
+    EXPECT_EQ(area[13], kAreaCarriageReturn) << "a carriage return is no line break in the edit area";
     const AreaToOem back = AreaTextToOem(area);
     EXPECT_FALSE(back.Refused);
     EXPECT_EQ(back.Text, all);

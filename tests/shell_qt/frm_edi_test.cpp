@@ -168,7 +168,7 @@ TEST_F(FrmEdiTest, EveryCodeOfTheFileComesBackThroughTheEditArea)
 {
     std::string line;
     for (int code = 0; code < 256; ++code)
-        if (code != '\n' && code != '\r')
+        if (code != '\n')
             line += static_cast<char>(code);
     const std::string bytes = line + "\r\n" + line + "\r\n";
     const std::string file = MakeFile("codici.gra", bytes);
