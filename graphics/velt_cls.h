@@ -8,6 +8,7 @@
 // Coordinates and settings are single precision, as the graph files and the
 // figures store them; the twips and pixel sizes of the surface are doubles.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,8 @@ public:
     [[nodiscard]] bool VeltXMap(double XiL, double XfL, double XiU, double XfU);
     [[nodiscard]] bool VeltYMap(double YiL, double YfL, double YiU, double YfU);
     void VeltMakeMark(double fdim, int jMark);
-    void Makescale(double xi, double xf, std::vector<std::string>& xsc, int ndx, bool ilog, int& xmaxlen,
+    // No labels for fewer than one interval.
+    void Makescale(double xi, double xf, std::vector<std::string>& xsc, int ndx, bool ilog, double& xmaxlen,
                    bool isy);
     // Rotates a 16-bit value left by ish bit positions (a negative count
     // rotates right).
@@ -115,6 +117,24 @@ public:
                   bool kXpntErr, bool iXLog, bool iYLog);
 
 private:
+    // What the device was last told of colours, fill and line, so that a
+    // mark can change them and put them back. A new surface starts black on
+    // a transparent fill with a solid line of one pixel.
+    struct DevicePaint {
+        RgbColor Fore = 0;
+        RgbColor Fill = 0;
+        int FillStyle = 1;
+        int LineWidth = 1;
+        int LineStyle = 0;
+    };
+    void DeviceLine(int widthPixels, int style);
+    // The edge of the plot area (the clip rectangle, or the surface) that
+    // the small values of an axis point to, in device twips.
+    double xLowEdgeScr() const;
+    double yLowEdgeScr() const;
+
+    DevicePaint Paint;
+    std::optional<PixelRect> ClipPixels;  // the last clip rectangle
     bool iPrinter = false;
     int kOri = 0;  // 1 portrait, 2 landscape
     std::string FntName;

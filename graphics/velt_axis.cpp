@@ -1,0 +1,121 @@
+// Axes: a line with equally spaced ticks (and minor ticks on a logarithmic
+// axis, one decade per interval), tick labels and a title, set as typeset
+// text on the side opposite the ticks.
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/axis_ticks.h"
+#include "graphics/graph_error.h"
+#include "graphics/tick_labels.h"
+#include "graphics/velt_cls.h"
+
+namespace {
+
+constexpr int kAlignLeft = 0;
+constexpr int kAlignCentre = 1;
+constexpr int kAlignRight = 2;
+constexpr double kUpright = 0;
+constexpr double kQuarterTurn = 90;
+
+double Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+bool AllFinite(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+bool HasText(const std::string& title) { return title.find_first_not_of(' ') != std::string::npos; }
+
+void CheckDivisions(int divisions)
+{
+    if (!AxisDivisionsOk(divisions)) {
+        throw GraphError("an axis needs 1 to " + std::to_string(kMaxAxisDivisions) + " divisions, not " +
+                         std::to_string(divisions));
+    }
+}
+
+}  // namespace
+
+void VeltCls::VeltOaxis(double xi, double xf, double y, int nx, double dy, bool ilog, bool iscript,
+                        const std::string& xlab)
+{
+    CheckDivisions(nx);
+    const AxisLayout layout = AxisLayoutFor(dy, iPrinter);
+    const double X0 = xUsr2Scr(xi);
+    const double X1 = xUsr2Scr(xf);
+    const double Y = yUsr2Scr(y);
+    const double yLog = yUsr2Log(y);
+    const double Yt = yLog2Scr(yLog + layout.Tick);
+    const double Ym = yLog2Scr(yLog + layout.MinorTick);
+    const double labelY = yLog2Scr(yLog + layout.LabelOffset);
+    const double titleY = yLog2Scr(yLog + layout.TitleOffset);
+    if (!AllFinite({X0, X1, Y, Yt, Ym, labelY, titleY}))
+        throw GraphError("an axis whose ends are not numbers");
+
+    const std::vector<double> ticks = MajorTicks(X0, X1, nx);
+    const std::vector<double> minor = ilog ? MinorLogTicks(X0, X1, nx) : std::vector<double>{};
+    VeltLineScr(X0, Y, X0, Yt);
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        for (std::size_t j = 8 * (i - 1); j < minor.size() && j < 8 * i; ++j)
+            VeltLineScr(minor[j], Y, minor[j], Ym);
+        VeltLineScr(ticks[i - 1], Y, ticks[i], Y);
+        VeltLineScr(ticks[i], Y, ticks[i], Yt);
+    }
+    if (iscript) {
+        const TickLabels scale = MakeTickLabels(xi, xf, nx, ilog, false);
+        for (std::size_t i = 0; i < ticks.size(); ++i)
+            VeltWinPrintString(ticks[i], labelY, kAlignCentre, kUpright, layout.LabelPoints, false, scale.Labels[i]);
+    }
+    if (HasText(xlab))
+        VeltWinPrintString((X0 + X1) / 2, titleY, kAlignCentre, kUpright, layout.LabelPoints, false, xlab);
+    if (!iPrinter)
+        VeltRefresh();
+}
+
+void VeltCls::VeltVaxis(double yi, double yf, double x, int ny, double dx, bool ilog, bool iscript,
+                        const std::string& yLab)
+{
+    CheckDivisions(ny);
+    const AxisLayout layout = AxisLayoutFor(dx, iPrinter);
+    const double Y0 = yUsr2Scr(yi);
+    const double Y1 = yUsr2Scr(yf);
+    const double X = xUsr2Scr(x);
+    const double xLog = xUsr2Log(x);
+    const double Xt = xLog2Scr(xLog + layout.Tick);
+    const double Xm = xLog2Scr(xLog + layout.MinorTick);
+    const double labelX = xLog2Scr(xLog - layout.Tick);
+    const double titleX = xLog2Scr(xLog - 2 * layout.Tick);
+    if (!AllFinite({Y0, Y1, X, Xt, Xm, labelX, titleX}))
+        throw GraphError("an axis whose ends are not numbers");
+
+    const std::vector<double> ticks = MajorTicks(Y0, Y1, ny);
+    const std::vector<double> minor = ilog ? MinorLogTicks(Y0, Y1, ny) : std::vector<double>{};
+    VeltLineScr(X, Y0, Xt, Y0);
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        for (std::size_t j = 8 * (i - 1); j < minor.size() && j < 8 * i; ++j)
+            VeltLineScr(X, minor[j], Xm, minor[j]);
+        VeltLineScr(X, ticks[i - 1], X, ticks[i]);
+        VeltLineScr(X, ticks[i], Xt, ticks[i]);
+    }
+    // The title stands beyond the widest label and one label height more.
+    double labelsWidth = 0;
+    double labelHeight = 0;
+    if (iscript) {
+        const TickLabels scale = MakeTickLabels(yi, yf, ny, ilog, true);
+        const int align = dx > 0 ? kAlignRight : kAlignLeft;
+        for (std::size_t i = 0; i < ticks.size(); ++i)
+            VeltWinPrintString(labelX, ticks[i], align, kUpright, layout.LabelPoints, false, scale.Labels[i]);
+        const GraphFont font{FntName, layout.LabelPoints * fDevScale};
+        for (const std::string& label : scale.Labels) {
+            const PixelPoint size = VeltDev->TextSize(label, font);
+            labelsWidth = std::max(labelsWidth, size.X / PixW * ScrW);
+            labelHeight = size.Y / PixH * ScrH;
+        }
+    }
+    if (HasText(yLab)) {
+        VeltWinPrintString(titleX - Sign(layout.Tick) * (labelsWidth + labelHeight), (Y0 + Y1) / 2, kAlignCentre,
+                           kQuarterTurn * Sign(dx), layout.LabelPoints, false, yLab);
+    }
+    if (!iPrinter)
+        VeltRefresh();
+}
