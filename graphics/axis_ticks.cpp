@@ -13,8 +13,6 @@ constexpr double kPrinterLabelFactor = 1.5;
 constexpr double kWindowLabelFactor = 2;
 constexpr double kMinorTickFraction = 0.6;
 
-double Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
 }  // namespace
 
 bool AxisDivisionsOk(int divisions) { return divisions >= 1 && divisions <= kMaxAxisDivisions; }
@@ -49,11 +47,12 @@ AxisLayout AxisLayoutFor(double tickMm, bool printer)
     const double factor = printer ? kPrinterLabelFactor : kWindowLabelFactor;
     layout.LabelPoints = factor * std::abs(tickMm) * kPointsPerInch / kMmPerInch;
     const double h = layout.LabelPoints * kCmPerInch / kPointsPerInch;
+    layout.Side = tickMm > 0 ? 1 : (tickMm < 0 ? -1 : 0);
     layout.Tick = tickMm / 10;
     layout.MinorTick = kMinorTickFraction * layout.Tick;
     // Labels and title lie on the side opposite the ticks, a tick length
     // and one (title: two) label heights away from the axis.
-    layout.LabelOffset = -layout.Tick - Sign(layout.Tick) * h;
-    layout.TitleOffset = -2 * layout.Tick - 2 * Sign(layout.Tick) * h;
+    layout.LabelOffset = -layout.Tick - layout.Side * h;
+    layout.TitleOffset = -2 * layout.Tick - 2 * layout.Side * h;
     return layout;
 }

@@ -20,6 +20,7 @@ std::vector<double> MinorLogTicks(double start, double end, int divisions);
 // printer. Offsets are perpendicular to the axis, from the axis line,
 // towards the ticks when positive.
 struct AxisLayout {
+    double Side = 0;          // 1 ticks up or right, -1 down or left, 0 no ticks
     double LabelPoints = 0;   // size of labels and title, before the device's magnification
     double Tick = 0;          // major tick length, cm
     double MinorTick = 0;     // minor tick length, cm

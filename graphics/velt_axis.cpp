@@ -17,8 +17,6 @@ constexpr int kAlignRight = 2;
 constexpr double kUpright = 0;
 constexpr double kQuarterTurn = 90;
 
-double Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
 bool AllFinite(std::initializer_list<double> values)
 {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -31,6 +29,23 @@ void CheckDivisions(int divisions)
     if (!AxisDivisionsOk(divisions)) {
         throw GraphError("an axis needs 1 to " + std::to_string(kMaxAxisDivisions) + " divisions, not " +
                          std::to_string(divisions));
+    }
+}
+
+// The ticks and the axis line, as lines from (along, across) to (along,
+// across) handed to line: a tick at the start, then for every interval its
+// minor ticks, its piece of the axis and the tick at its end.
+template <class Line>
+void DrawAxisLines(const std::vector<double>& ticks, const std::vector<double>& minor, double axis,
+                   double tickEnd, double minorEnd, Line line)
+{
+    line(ticks.front(), axis, ticks.front(), tickEnd);
+    constexpr std::size_t kMinorPerInterval = 8;
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        for (std::size_t j = kMinorPerInterval * (i - 1); j < minor.size() && j < kMinorPerInterval * i; ++j)
+            line(minor[j], axis, minor[j], minorEnd);
+        line(ticks[i - 1], axis, ticks[i], axis);
+        line(ticks[i], axis, ticks[i], tickEnd);
     }
 }
 
@@ -54,13 +69,8 @@ void VeltCls::VeltOaxis(double xi, double xf, double y, int nx, double dy, bool 
 
     const std::vector<double> ticks = MajorTicks(X0, X1, nx);
     const std::vector<double> minor = ilog ? MinorLogTicks(X0, X1, nx) : std::vector<double>{};
-    VeltLineScr(X0, Y, X0, Yt);
-    for (std::size_t i = 1; i < ticks.size(); ++i) {
-        for (std::size_t j = 8 * (i - 1); j < minor.size() && j < 8 * i; ++j)
-            VeltLineScr(minor[j], Y, minor[j], Ym);
-        VeltLineScr(ticks[i - 1], Y, ticks[i], Y);
-        VeltLineScr(ticks[i], Y, ticks[i], Yt);
-    }
+    DrawAxisLines(ticks, minor, Y, Yt, Ym,
+                  [this](double a1, double c1, double a2, double c2) { VeltLineScr(a1, c1, a2, c2); });
     if (iscript) {
         const TickLabels scale = MakeTickLabels(xi, xf, nx, ilog, false);
         for (std::size_t i = 0; i < ticks.size(); ++i)
@@ -90,13 +100,8 @@ void VeltCls::VeltVaxis(double yi, double yf, double x, int ny, double dx, bool 
 
     const std::vector<double> ticks = MajorTicks(Y0, Y1, ny);
     const std::vector<double> minor = ilog ? MinorLogTicks(Y0, Y1, ny) : std::vector<double>{};
-    VeltLineScr(X, Y0, Xt, Y0);
-    for (std::size_t i = 1; i < ticks.size(); ++i) {
-        for (std::size_t j = 8 * (i - 1); j < minor.size() && j < 8 * i; ++j)
-            VeltLineScr(X, minor[j], Xm, minor[j]);
-        VeltLineScr(X, ticks[i - 1], X, ticks[i]);
-        VeltLineScr(X, ticks[i], Xt, ticks[i]);
-    }
+    DrawAxisLines(ticks, minor, X, Xt, Xm,
+                  [this](double a1, double c1, double a2, double c2) { VeltLineScr(c1, a1, c2, a2); });
     // The title stands beyond the widest label and one label height more.
     double labelsWidth = 0;
     double labelHeight = 0;
@@ -113,8 +118,8 @@ void VeltCls::VeltVaxis(double yi, double yf, double x, int ny, double dx, bool 
         }
     }
     if (HasText(yLab)) {
-        VeltWinPrintString(titleX - Sign(layout.Tick) * (labelsWidth + labelHeight), (Y0 + Y1) / 2, kAlignCentre,
-                           kQuarterTurn * Sign(dx), layout.LabelPoints, false, yLab);
+        VeltWinPrintString(titleX - layout.Side * (labelsWidth + labelHeight), (Y0 + Y1) / 2, kAlignCentre,
+                           kQuarterTurn * layout.Side, layout.LabelPoints, false, yLab);
     }
     if (!iPrinter)
         VeltRefresh();

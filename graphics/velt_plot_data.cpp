@@ -39,8 +39,27 @@ void VeltCls::PlotData(const std::vector<double>& Xpnt, const std::vector<double
         throw GraphError("data arrays shorter than the number of points");
 
     // Caps are as long as the mark is wide, on the page, whatever the scale;
-    // a bar that does not reach out of the mark is not drawn.
+    // a bar that does not reach out of the mark is not drawn. A bar is given
+    // along its own axis: at `across`, from lo to hi (twips), with caps from
+    // capA to capB across it at each end not cut at the edge of the plot area.
     const double c = VeltMarkDim / 10.0;
+    const auto drawBar = [&](bool vertical, double across, double lo, double hi, const ErrorBar& bar, double capA,
+                             double capB, double twipsPerCm) {
+        const auto line = [&](double a1, double c1, double a2, double c2) {
+            if (vertical)
+                VeltLineScr(c1, a1, c2, a2);
+            else
+                VeltLineScr(a1, c1, a2, c2);
+        };
+        if (!Finite(across, lo) || !Finite(hi, capA) || !std::isfinite(capB) ||
+            !(std::abs(lo - hi) / std::abs(twipsPerCm) / 2 > c))
+            return;
+        line(lo, across, hi, across);
+        if (!bar.Low.AtLowEdge)
+            line(lo, capA, lo, capB);
+        if (!bar.High.AtLowEdge)
+            line(hi, capA, hi, capB);
+    };
     const auto yEndScr = [&](const BarEnd& end) { return end.AtLowEdge ? yLowEdgeScr() : yUsr2Scr(end.Value); };
     const auto xEndScr = [&](const BarEnd& end) { return end.AtLowEdge ? xLowEdgeScr() : xUsr2Scr(end.Value); };
 
@@ -49,34 +68,13 @@ void VeltCls::PlotData(const std::vector<double>& Xpnt, const std::vector<double
         const std::optional<double> yv = PlotValue(Ypnt[i], iYLog);
         const std::optional<ErrorBar> ybar = ErrorBarOf(Ypnt[i], ErrYpnt[i], iYLog);
         if (xv && ybar) {
-            const double X = xUsr2Scr(*xv);
-            const double lo = yEndScr(ybar->Low);
-            const double hi = yEndScr(ybar->High);
-            const double xl = xLog2Scr(xUsr2Log(*xv) - c);
-            const double xr = xLog2Scr(xUsr2Log(*xv) + c);
-            if (Finite(X, lo) && std::isfinite(hi) && Finite(xl, xr) && std::abs(lo - hi) / std::abs(yScaleL2S) / 2 > c) {
-                VeltLineScr(X, lo, X, hi);
-                // A bar cut at the edge of the plot area has no cap there.
-                for (const BarEnd& end : {ybar->Low, ybar->High}) {
-                    if (!end.AtLowEdge)
-                        VeltLineScr(xl, yEndScr(end), xr, yEndScr(end));
-                }
-            }
+            drawBar(true, xUsr2Scr(*xv), yEndScr(ybar->Low), yEndScr(ybar->High), *ybar,
+                    xLog2Scr(xUsr2Log(*xv) - c), xLog2Scr(xUsr2Log(*xv) + c), yScaleL2S);
         }
         const std::optional<ErrorBar> xbar = kXpntErr ? ErrorBarOf(Xpnt[i], ErrXpnt[i], iXLog) : std::nullopt;
         if (yv && xbar) {
-            const double Y = yUsr2Scr(*yv);
-            const double lo = xEndScr(xbar->Low);
-            const double hi = xEndScr(xbar->High);
-            const double yb = yLog2Scr(yUsr2Log(*yv) - c);
-            const double yt = yLog2Scr(yUsr2Log(*yv) + c);
-            if (Finite(Y, lo) && std::isfinite(hi) && Finite(yb, yt) && std::abs(lo - hi) / std::abs(xScaleL2S) / 2 > c) {
-                VeltLineScr(lo, Y, hi, Y);
-                for (const BarEnd& end : {xbar->Low, xbar->High}) {
-                    if (!end.AtLowEdge)
-                        VeltLineScr(xEndScr(end), yb, xEndScr(end), yt);
-                }
-            }
+            drawBar(false, yUsr2Scr(*yv), xEndScr(xbar->Low), xEndScr(xbar->High), *xbar,
+                    yLog2Scr(yUsr2Log(*yv) - c), yLog2Scr(yUsr2Log(*yv) + c), xScaleL2S);
         }
         if (i % kRefreshEvery == 0)
             VeltRefresh();

@@ -150,18 +150,19 @@ TEST(AxisTicks, LayoutOfTicksLabelsAndTitle)
     struct Case {
         double tickMm;
         bool printer;
-        double points, tick, minor, label, title;
+        double points, side, tick, minor, label, title;
     };
     const double p2 = 2 * 1.5 * 72 / 25.4;  // 8.5 points on paper for 2 mm ticks
     const Case cases[] = {
-        {2, true, p2, 0.2, 0.12, -0.5, -1.0},
-        {-2, true, p2, -0.2, -0.12, 0.5, 1.0},
-        {3, false, 3 * 2 * 72 / 25.4, 0.3, 0.18, -0.9, -1.8},
-        {0, true, 0, 0, 0, 0, 0},
+        {2, true, p2, 1, 0.2, 0.12, -0.5, -1.0},
+        {-2, true, p2, -1, -0.2, -0.12, 0.5, 1.0},
+        {3, false, 3 * 2 * 72 / 25.4, 1, 0.3, 0.18, -0.9, -1.8},
+        {0, true, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         const AxisLayout l = AxisLayoutFor(c.tickMm, c.printer);
         EXPECT_NEAR(l.LabelPoints, c.points, 1e-9) << c.tickMm;
+        EXPECT_EQ(l.Side, c.side) << c.tickMm;
         EXPECT_NEAR(l.Tick, c.tick, 1e-12) << c.tickMm;
         EXPECT_NEAR(l.MinorTick, c.minor, 1e-12) << c.tickMm;
         EXPECT_NEAR(l.LabelOffset, c.label, 1e-9) << c.tickMm;
