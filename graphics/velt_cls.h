@@ -57,12 +57,26 @@ public:
     void VeltLine(double xi, double yi, double xf, double yf);
     void VeltTraLine(double xi, double yi, double xf, double yf, std::string& LinPat);
     void VeltLineScr(double xi, double yi, double xf, double yf);
+    // One mark of type VeltMarkTyp and radius VeltMarkDim mm centred on a
+    // user point (graphics/mark_shape.h), outlined solid; colours, fill and
+    // line are as before afterwards. A point that is not a finite number
+    // throws GraphError.
     void VeltMark(double x, double y);
+    // x rounded in place to 4 decimals, and its text (".5", "-.25", "3").
     std::string basnum2str(double& x);
+    // A horizontal axis from user x xi to xf at user y, in nx intervals,
+    // ticks dy mm long (upwards when positive; minor ticks on a logarithmic
+    // axis, whose ends are exponents), tick labels when iscript and the
+    // title xlab, on the side opposite the ticks. Fewer than 1 or more than
+    // kMaxAxisDivisions intervals (graphics/axis_ticks.h), or ends that are
+    // not finite, throw GraphError before anything is drawn.
     void VeltOaxis(double xi, double xf, double y, int nx, double dy, bool ilog, bool iscript,
                    const std::string& xlab);
     void VeltPen(double fdim, int itra);
     void VeltWPrint(double x, double y, int iCentr, double iRot, double iPunti, const std::string& Text);
+    // A vertical axis, as VeltOaxis: ticks to the right when dx > 0, labels
+    // then right-aligned on the left and the title beyond them, reading
+    // upwards.
     void VeltVaxis(double yi, double yf, double x, int ny, double dx, bool ilog, bool iscript,
                    const std::string& yLab);
     // Maps the page interval XiL..XfL (cm) onto the user interval XiU..XfU;
@@ -72,7 +86,8 @@ public:
     [[nodiscard]] bool VeltXMap(double XiL, double XfL, double XiU, double XfU);
     [[nodiscard]] bool VeltYMap(double YiL, double YfL, double YiU, double YfU);
     void VeltMakeMark(double fdim, int jMark);
-    // No labels for fewer than one interval.
+    // The tick labels of an axis (graphics/tick_labels.h) in xsc(0 to ndx);
+    // none for fewer than one interval.
     void Makescale(double xi, double xf, std::vector<std::string>& xsc, int ndx, bool ilog, double& xmaxlen,
                    bool isy);
     // Rotates a 16-bit value left by ish bit positions (a negative count
@@ -112,6 +127,10 @@ public:
     // orientation. False when printing failed.
     [[nodiscard]] bool VeltPrintScreen();
     void VeltFill(double x, double y, RgbColor LimitColor);
+    // A data set (points 1 to NumPnt of the arrays): error bars with caps in
+    // y, and in x when kXpntErr, then a mark on every point, each axis linear
+    // or logarithmic (graphics/error_bar.h). Arrays shorter than that throw
+    // GraphError before anything is drawn.
     void PlotData(const std::vector<double>& Xpnt, const std::vector<double>& ErrXpnt,
                   const std::vector<double>& Ypnt, const std::vector<double>& ErrYpnt, int NumPnt,
                   bool kXpntErr, bool iXLog, bool iYLog);
