@@ -1,5 +1,7 @@
 #include "graphics/tick_labels.h"
 
+#include "graphics/axis_ticks.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -98,7 +100,7 @@ std::string RoundedNumberText(double& x) { return RoundedText(x, kLabelDecimals)
 TickLabels MakeTickLabels(double xi, double xf, int ndx, bool ilog, bool isy)
 {
     TickLabels scale;
-    if (ndx < 1)
+    if (!AxisDivisionsOk(ndx))
         return scale;
     const double step = (xf - xi) / ndx;
     const int rounding = RoundingDecimals(step);

@@ -11,7 +11,8 @@
 // Rounds x to 4 decimals in place and gives its text.
 std::string RoundedNumberText(double& x);
 
-// The tick labels of an axis from xi to xf in ndx intervals (ndx >= 1).
+// The tick labels of an axis from xi to xf in ndx intervals; none for a
+// count that no axis can have (graphics/axis_ticks.h).
 struct TickLabels {
     std::vector<std::string> Labels;  // one per tick, 0 to ndx
     // Label length in characters; on a logarithmic axis the width of the

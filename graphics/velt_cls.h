@@ -87,7 +87,7 @@ public:
     [[nodiscard]] bool VeltYMap(double YiL, double YfL, double YiU, double YfU);
     void VeltMakeMark(double fdim, int jMark);
     // The tick labels of an axis (graphics/tick_labels.h) in xsc(0 to ndx);
-    // none for fewer than one interval.
+    // none for a count of intervals that no axis can have.
     void Makescale(double xi, double xf, std::vector<std::string>& xsc, int ndx, bool ilog, double& xmaxlen,
                    bool isy);
     // Rotates a 16-bit value left by ish bit positions (a negative count

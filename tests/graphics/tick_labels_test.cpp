@@ -85,10 +85,11 @@ TEST(MakeTickLabels, StepsBelowTheFourthDecimalKeepTheirLabelsApart)
         EXPECT_EQ(MakeTickLabels(c.xi, c.xf, c.n, false, false).Labels, c.labels) << c.xi << " to " << c.xf;
 }
 
-TEST(MakeTickLabels, NoIntervalsGiveNoLabels)
+TEST(MakeTickLabels, NoLabelsForACountNoAxisCanHave)
 {
     EXPECT_TRUE(MakeTickLabels(0, 1, 0, false, false).Labels.empty());
     EXPECT_TRUE(MakeTickLabels(0, 1, -3, true, true).Labels.empty());
+    EXPECT_TRUE(MakeTickLabels(0, 1, 2147483647, false, false).Labels.empty());
 }
 
 }  // namespace
