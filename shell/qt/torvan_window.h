@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/qt/window_lock.h"
 #include "shell/main_window.h"
 #include "shell/menu_state.h"
 #include "shell/qt/menu_actions.h"
@@ -39,6 +40,9 @@ public:
     void ApplyMenuState();
     QAction* Action(MenuItem item) const { return actions_[item]; }
     const StatusPanels& Panels() const { return panels_; }
+    // Holds the window disabled while a dialog or command that needs it inert
+    // is open; each takes and releases only its own hold.
+    WindowLock& Lock() { return lock_; }
 
     void MenSerCal_Click();
     void MenSerErr_Click();
@@ -62,6 +66,7 @@ private:
     StatusPanels panels_;
     QLabel* background_;
     MenuState menus_;
+    WindowLock lock_{this};
     std::vector<QWidget*> secondaryWindows_;
     QWidget* msgWindow_ = nullptr;
 };
