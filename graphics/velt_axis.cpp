@@ -110,11 +110,13 @@ void VeltCls::VeltVaxis(double yi, double yf, double x, int ny, double dx, bool 
         const int align = dx > 0 ? kAlignRight : kAlignLeft;
         for (std::size_t i = 0; i < ticks.size(); ++i)
             VeltWinPrintString(labelX, ticks[i], align, kUpright, layout.LabelPoints, false, scale.Labels[i]);
+        // A label is as wide as it is set: "10^{-2}" is a 10 and a smaller
+        // -2, not the seven characters of its notation. The width table is
+        // the one the labels were just drawn with.
         const GraphFont font{FntName, layout.LabelPoints * fDevScale};
         for (const std::string& label : scale.Labels) {
-            const PixelPoint size = VeltDev->TextSize(label, font);
-            labelsWidth = std::max(labelsWidth, size.X / PixW * ScrW);
-            labelHeight = size.Y / PixH * ScrH;
+            labelsWidth = std::max(labelsWidth, VeltTypeset(label, LenLett, 0, 0).Width);
+            labelHeight = VeltDev->TextSize(label, font).Y / PixH * ScrH;
         }
     }
     if (HasText(yLab)) {

@@ -7,11 +7,18 @@
 //
 // Coordinates and settings are single precision, as the graph files and the
 // figures store them; the twips and pixel sizes of the surface are doubles.
+//
+// A drawing method that cannot do its step (a coordinate that is not a
+// finite number, a point beyond the arrays, an unknown line type) throws
+// GraphError (graphics/graph_error.h) before it draws anything; the caller
+// of a figure or a graph file catches it. Text never fails its caller.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "graphics/velt_text_layout.h"
 #include "platform/graph_backend.h"
 
 class VeltCls {
@@ -49,13 +56,28 @@ public:
     void VeltFillColor(RgbColor Color);
     // Styles wrap round: only the low three bits count.
     void VeltFillStyle(int iFillStyle);
+    // The outline of the rectangle of two opposite user corners; a window
+    // first erases its inside to white. iGrid has no effect.
     void VeltBox(double xi, double yi, double xf, double yf, double iGrid);
     // Clips all later drawing to the rectangle of two opposite user corners.
     void VeltClip(double xi, double yi, double xf, double yf);
+    // The polyline through the first np points (x[0], y[0]) ... With the
+    // dash engine and a dashed pen the pattern runs on across its corners,
+    // starting from the pen's state; otherwise one polyline in the device's
+    // line style.
     void VeltDraw(const std::vector<double>& x, const std::vector<double>& y, int np);
+    // The natural cubic spline through the first nPt points in pixels, the
+    // pixel x being its parameter, drawn as Bezier segments; nothing for
+    // fewer than two points. Neighbours in one pixel column (or any points
+    // that leave the spline without a solution) throw GraphError.
     void VeltCurve(const std::vector<double>& x, const std::vector<double>& y, int nPt);
+    // One straight line between user points, in the device's line style.
     void VeltLine(double xi, double yi, double xf, double yf);
+    // One segment dashed after the dash state LinPat (graphics/pen_pattern.h),
+    // which is left as it stands at the segment's end. A segment of no
+    // length draws nothing and leaves the state as it was.
     void VeltTraLine(double xi, double yi, double xf, double yf, std::string& LinPat);
+    // One straight line between points in device twips.
     void VeltLineScr(double xi, double yi, double xf, double yf);
     // One mark of type VeltMarkTyp and radius VeltMarkDim mm centred on a
     // user point (graphics/mark_shape.h), outlined solid; colours, fill and
@@ -72,7 +94,15 @@ public:
     // not finite, throw GraphError before anything is drawn.
     void VeltOaxis(double xi, double xf, double y, int nx, double dy, bool ilog, bool iscript,
                    const std::string& xlab);
+    // A pen fdim tenths of a millimetre wide of line type itra (1 solid,
+    // 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot; 6 to 10 repeat them). With
+    // the dash engine a dashed pen gets a fresh dash state in VeltPenTra
+    // and the device's line style stays; otherwise the device draws the
+    // style itself. A type below 1 throws GraphError.
     void VeltPen(double fdim, int itra);
+    // Typeset text (graphics/velt_text_layout.h) at a user point: alignment
+    // iCentr 0 starts, 1 centres, 2 ends the text there, at the middle of its
+    // height; iRot degrees counter-clockwise; iPunti points.
     void VeltWPrint(double x, double y, int iCentr, double iRot, double iPunti, const std::string& Text);
     // A vertical axis, as VeltOaxis: ticks to the right when dx > 0, labels
     // then right-aligned on the left and the title beyond them, reading
@@ -120,13 +150,20 @@ public:
     float yPixel2Usr(double yPixel) const;
     float xPixel2Usr(double xPixel) const;
 
+    // VeltWPrint at a point in device twips; ibold has no effect.
     void VeltWinPrintString(double xxx, double yyy, int iCentr, double iRot, double iPointIn, bool ibold,
                             const std::string& b);
+    // Rebuilds the width table of the text font and the Symbol font at the
+    // current text size.
     void MakLenLett();
     // Prints the window's picture centred on a page of the graph's
     // orientation. False when printing failed.
     [[nodiscard]] bool VeltPrintScreen();
-    void VeltFill(double x, double y, RgbColor LimitColor);
+    // Flood fill from a user point up to the colour LimitColor, with the
+    // device's fill colour and style, inside the clip. False when nothing
+    // could be filled: the printer has no picture to read, or the point lies
+    // on the border or outside the clip.
+    bool VeltFill(double x, double y, RgbColor LimitColor);
     // A data set (points 1 to NumPnt of the arrays): error bars with caps in
     // y, and in x when kXpntErr, then a mark on every point, each axis linear
     // or logarithmic (graphics/error_bar.h). Arrays shorter than that throw
@@ -136,17 +173,14 @@ public:
                   bool kXpntErr, bool iXLog, bool iYLog);
 
 private:
-    // What the device was last told of colours, fill and line, so that a
-    // mark can change them and put them back. A new surface starts black on
-    // a transparent fill with a solid line of one pixel.
+    // What the device was last told of colours and fill, so that a mark can
+    // change them and put them back. A new surface starts black on a
+    // transparent fill.
     struct DevicePaint {
         RgbColor Fore = 0;
         RgbColor Fill = 0;
         int FillStyle = 1;
-        int LineWidth = 1;
-        int LineStyle = 0;
     };
-    void DeviceLine(int widthPixels, int style);
     // The edge of the plot area (the clip rectangle, or the surface) that
     // the small values of an axis point to, in device twips.
     double xLowEdgeScr() const;
@@ -162,4 +196,17 @@ private:
     double ScrW = 0, ScrH = 0;
     double XlScr = 0, XrScr = 0, YtScr = 0, YbScr = 0;
     double PixW = 0, PixH = 0;
+    int DevLineWidth = 1;  // the device's line width in pixels and its style
+    int DevLineStyle = 0;
+    std::array<std::string, 5> DashEl;  // dash states of styles 1 to 4 of the current pen
+    LenLettTable LenLett;
+    float FntSize = 0;  // the device's text size in points
+
+    // A device point in pixels, not rounded; throws GraphError when it is
+    // not finite.
+    PixelPoint Scr2Pixel(double xScr, double yScr) const;
+    // A user point in device twips; throws GraphError when it is not finite.
+    PixelPoint Usr2Scr(double x, double y) const;
+    void VeltPrintRot(double iRot, const std::string& font, double size, double x, double y,
+                      const std::string& text);
 };

@@ -26,13 +26,6 @@ void VeltCls::VeltFillStyle(int iFillStyle)
     VeltDev->SetFillStyle(Paint.FillStyle);
 }
 
-void VeltCls::DeviceLine(int widthPixels, int style)
-{
-    Paint.LineWidth = widthPixels;
-    Paint.LineStyle = style;
-    VeltDev->SetLine(widthPixels, style);
-}
-
 void VeltCls::VeltClip(double xi, double yi, double xf, double yf)
 {
     const ClipArea clip = ClipRectangle(xUsr2Pixel(xi), yUsr2Pixel(yi), xUsr2Pixel(xf), yUsr2Pixel(yf), PixW, PixH);

@@ -28,11 +28,11 @@ void VeltCls::VeltMark(double x, double y)
         throw GraphError("mark at a point that is not a number");
 
     const DevicePaint saved = Paint;
-    DeviceLine(Paint.LineWidth, kSolidLine);
+    VeltDev->SetLine(DevLineWidth, kSolidLine);
     VeltFillStyle(kSolidFill);
     VeltFillColor(MarkFilledBlack(VeltMarkTyp) ? kBlack : kWhite);
     if (shape == MarkShapeKind::Circle) {
-        VeltDev->Circle({static_cast<double>(xScr2Pixel(X)), static_cast<double>(yScr2Pixel(Y))}, R / ScrW * PixW);
+        VeltDev->Circle(Scr2Pixel(X, Y), R / ScrW * PixW);
     } else {
         // The apex-up triangle is outlined in black whatever the colour.
         if (shape == MarkShapeKind::TriangleUp)
@@ -42,7 +42,7 @@ void VeltCls::VeltMark(double x, double y)
             p = {static_cast<double>(xScr2Pixel(p.X)), static_cast<double>(yScr2Pixel(p.Y))};
         VeltDev->Path(corners, PathPaint::StrokeAndFill);
     }
-    DeviceLine(saved.LineWidth, saved.LineStyle);
+    VeltDev->SetLine(DevLineWidth, DevLineStyle);
     VeltFillStyle(saved.FillStyle);
     VeltFillColor(saved.Fill);
     VeltColor(saved.Fore);

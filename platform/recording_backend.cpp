@@ -94,7 +94,19 @@ void RecordingBackend::Path(const std::vector<PixelPoint>& points, PathPaint pai
 {
     Record("Path " + PathPaintName(paint), Coordinates(points));
 }
+void RecordingBackend::FillSolid(const std::vector<PixelPoint>& points, RgbColor color)
+{
+    std::vector<double> numbers = Coordinates(points);
+    numbers.push_back(color);
+    Record("FillSolid", numbers);
+}
 void RecordingBackend::Circle(PixelPoint centre, double radius) { Record("Circle", {centre.X, centre.Y, radius}); }
+
+bool RecordingBackend::FloodFill(PixelPoint seed, RgbColor limit)
+{
+    Record("FloodFill", {seed.X, seed.Y, double(limit)});
+    return !printer_;
+}
 
 void RecordingBackend::Text(PixelPoint topLeft, const std::string& text, const GraphFont& font,
                             double angleDegrees)
@@ -112,6 +124,15 @@ PixelPoint RecordingBackend::TextSize(const std::string& text, const GraphFont& 
 {
     const double height = font.Points * PixelsPerPoint();
     return {static_cast<double>(text.size()) * height / 2, height};
+}
+
+double RecordingBackend::TextAscent(const GraphFont& font) const { return font.Points * PixelsPerPoint() * 0.8; }
+
+CharWidthTable RecordingBackend::CharWidths(const GraphFont& font) const
+{
+    CharWidthTable widths;
+    widths.fill(font.Points * PixelsPerPoint() / 2);
+    return widths;
 }
 
 void RecordingBackend::Clear() { Record("Clear", {}); }

@@ -23,7 +23,6 @@ public:
     QListWidget* List1() const { return List1_; }
     QListWidget* List2() const { return List2_; }
     QLineEdit* Text1() const { return Text1_; }
-    QLabel* Label2() const { return Label2_; }
     void Command1_Click();
     void Command2_Click();
 

@@ -9,6 +9,7 @@
 #include "platform/qt/font_map.h"
 #include "platform/qt/oem_text.h"
 #include "platform/qt/qt_color.h"
+#include "platform/qt/symbol_text.h"
 
 namespace {
 
@@ -54,6 +55,11 @@ QFont ToGraphFont(const GraphFont& font)
     return qfont;
 }
 
+QString ShownText(const std::string& text, const GraphFont& font)
+{
+    return IsSymbolFont(font.Name) ? SymbolToQString(text) : OemToQString(text);
+}
+
 }  // namespace
 
 void PainterBackend::SetForeColor(RgbColor color) { fore_ = ToQColor(color); }
@@ -74,17 +80,24 @@ void PainterBackend::SetClip(const PixelRect& rect)
 void PainterBackend::ApplyState(QPainter& painter) const
 {
     painter.setPen(QPen(fore_, lineWidth_, PenStyle(lineStyle_), Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(QBrush(fill_, BrushStyle(fillStyle_)));
+    painter.setBrush(FillBrush());
     painter.setBackgroundMode(Qt::TransparentMode);
     if (clip_)
         painter.setClipRect(*clip_);
 }
 
+QBrush PainterBackend::FillBrush() const { return QBrush(fill_, BrushStyle(fillStyle_)); }
+
 void PainterBackend::Line(PixelPoint from, PixelPoint to)
 {
     if (!Finite(from) || !Finite(to))
         return;
-    Draw([&](QPainter& painter) { painter.drawLine(QPointF(from.X, from.Y), QPointF(to.X, to.Y)); });
+    Draw([&](QPainter& painter) {
+        QPen pen = painter.pen();
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(from.X, from.Y), QPointF(to.X, to.Y));
+    });
 }
 
 void PainterBackend::Polyline(const std::vector<PixelPoint>& points)
@@ -119,6 +132,17 @@ void PainterBackend::Path(const std::vector<PixelPoint>& points, PathPaint paint
     });
 }
 
+void PainterBackend::FillSolid(const std::vector<PixelPoint>& points, RgbColor color)
+{
+    if (points.size() < 3 || !AllFinite(points))
+        return;
+    Draw([&](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ToQColor(color));
+        painter.drawPolygon(ToPolygon(points));
+    });
+}
+
 void PainterBackend::Circle(PixelPoint centre, double radius)
 {
     if (!Finite(centre) || !std::isfinite(radius))
@@ -136,12 +160,26 @@ void PainterBackend::Text(PixelPoint topLeft, const std::string& text, const Gra
         painter.setFont(qfont);
         painter.translate(topLeft.X, topLeft.Y);
         painter.rotate(-angleDegrees);
-        painter.drawText(QPointF(0, QFontMetricsF(qfont, painter.device()).ascent()), OemToQString(text));
+        painter.drawText(QPointF(0, QFontMetricsF(qfont, painter.device()).ascent()), ShownText(text, font));
     });
 }
 
 PixelPoint PainterBackend::TextSize(const std::string& text, const GraphFont& font) const
 {
     const QFontMetricsF metrics(ToGraphFont(font), MeasuringDevice());
-    return {metrics.horizontalAdvance(OemToQString(text)), metrics.height()};
+    return {metrics.horizontalAdvance(ShownText(text, font)), metrics.height()};
+}
+
+double PainterBackend::TextAscent(const GraphFont& font) const
+{
+    return QFontMetricsF(ToGraphFont(font), MeasuringDevice()).ascent();
+}
+
+CharWidthTable PainterBackend::CharWidths(const GraphFont& font) const
+{
+    const QFontMetricsF metrics(ToGraphFont(font), MeasuringDevice());
+    CharWidthTable widths{};
+    for (std::size_t code = 0; code < widths.size(); ++code)
+        widths[code] = metrics.horizontalAdvance(ShownText(std::string(1, static_cast<char>(code)), font));
+    return widths;
 }

@@ -22,10 +22,13 @@ public:
     void Polyline(const std::vector<PixelPoint>& points) override;
     void PolyBezier(const std::vector<PixelPoint>& points) override;
     void Path(const std::vector<PixelPoint>& points, PathPaint paint) override;
+    void FillSolid(const std::vector<PixelPoint>& points, RgbColor color) override;
     void Circle(PixelPoint centre, double radius) override;
     void Text(PixelPoint topLeft, const std::string& text, const GraphFont& font,
               double angleDegrees) override;
     PixelPoint TextSize(const std::string& text, const GraphFont& font) const override;
+    double TextAscent(const GraphFont& font) const override;
+    CharWidthTable CharWidths(const GraphFont& font) const override;
 
 protected:
     // Runs one drawing on the device; the painter carries the state.
@@ -36,6 +39,8 @@ protected:
     // A new picture or page starts unclipped; the colours, fill and line
     // stay as the device had them.
     void DropClip() { clip_.reset(); }
+    const std::optional<QRect>& Clip() const { return clip_; }
+    QBrush FillBrush() const;
 
 private:
     QColor fore_ = Qt::black;

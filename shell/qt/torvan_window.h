@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "platform/qt/window_lock.h"
 #include "shell/main_window.h"
 #include "shell/menu_state.h"
 #include "shell/qt/menu_actions.h"
+#include "shell/qt/option_panel_host.h"
 #include "shell/qt/status_panels.h"
 #include "shell/shell_services.h"
 
@@ -44,6 +46,10 @@ public:
     // is open; each takes and releases only its own hold.
     WindowLock& Lock() { return lock_; }
 
+    // The main window's background becomes picture index (0..2).
+    void SetBackground(int index);
+    OptionPanelHost& Options() { return *options_; }
+
     void MenSerCal_Click();
     void MenSerErr_Click();
 
@@ -65,6 +71,7 @@ private:
     MenuActions actions_;
     StatusPanels panels_;
     QLabel* background_;
+    std::unique_ptr<OptionPanelHost> options_;
     MenuState menus_;
     WindowLock lock_{this};
     std::vector<QWidget*> secondaryWindows_;

@@ -49,6 +49,24 @@ TEST_F(Dialogs, ModelChoiceShowsThePreviewFromTheStartAndDefinesTheModel)
     EXPECT_EQ(main.Menus().Panel[3], "Fun.Att.: SI");
 }
 
+TEST_F(Dialogs, RefusedCompositionKeepsTheModelChoiceOpen)
+{
+    AppendUserEntry(state.Cat, "shifted", "A,k", "A+k*x");
+    selFun.Open();
+    selFun.List1()->setCurrentRow(5);
+    selFun.List2()->setCurrentRow(4);
+    selFun.Command1_Click();
+    EXPECT_EQ(fakes.Box.Calls.size(), 1u);
+    EXPECT_TRUE(selFun.isVisible());
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_FALSE(state.Mod.FunDefined);
+    selFun.List2()->setCurrentRow(0);
+    selFun.Command1_Click();
+    EXPECT_FALSE(selFun.isVisible());
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(state.Mod.FunDefined);
+}
+
 TEST_F(Dialogs, ClosingTheModelChoiceThroughItsFrameCancels)
 {
     selFun.Open();

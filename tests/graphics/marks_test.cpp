@@ -61,8 +61,8 @@ TEST_F(Marks, EveryShapeHasTheAreaOfItsCircleFilledWhiteOrBlack)
         const double X = dev.xUsr2Pixel(10);
         const double Y = dev.yUsr2Pixel(8);
         if (c.corners == 0) {
-            EXPECT_EQ(shape.numbers[0], X);
-            EXPECT_EQ(shape.numbers[1], Y);
+            EXPECT_NEAR(shape.numbers[0], X, 0.51);
+            EXPECT_NEAR(shape.numbers[1], Y, 0.51);
             EXPECT_NEAR(shape.numbers[2], R, 1e-3) << c.type;
             continue;
         }
@@ -85,15 +85,18 @@ TEST_F(Marks, MarkDrawsSolidAndPutsPenAndFillBack)
     dev.VeltColor(Rgb(255, 0, 0));
     dev.VeltFillColor(Rgb(0, 0, 255));
     dev.VeltFillStyle(1);
+    dev.VeltUseTra = false;
+    dev.VeltPen(5, 3);  // dotted by the device, 12 dots wide at 600 dots per inch
+    ASSERT_EQ(printer.Calls.back(), "SetLine 12 2");
     printer.Calls.clear();
     dev.VeltMakeMark(1.5, 3);
     dev.VeltMark(10, 8);
     ASSERT_EQ(printer.Calls.size(), 8u);
     EXPECT_EQ(std::vector<std::string>(printer.Calls.begin(), printer.Calls.begin() + 3),
-              (std::vector<std::string>{"SetLine 1 0", "SetFillStyle 0", "SetFillColor 16777215"}));
+              (std::vector<std::string>{"SetLine 12 0", "SetFillStyle 0", "SetFillColor 16777215"}));
     EXPECT_TRUE(printer.Calls[3].starts_with("Path StrokeAndFill"));
     EXPECT_EQ(std::vector<std::string>(printer.Calls.begin() + 4, printer.Calls.end()),
-              (std::vector<std::string>{"SetLine 1 0", "SetFillStyle 1", "SetFillColor 16711680", "SetForeColor 255"}));
+              (std::vector<std::string>{"SetLine 12 2", "SetFillStyle 1", "SetFillColor 16711680", "SetForeColor 255"}));
 }
 
 TEST_F(Marks, ApexUpTriangleIsOutlinedInBlack)
