@@ -89,4 +89,89 @@ TEST_F(Axes, DivisionsOutsideOneToAThousandAreAnErrorBeforeAnythingIsDrawn)
     EXPECT_EQ(Lines().size(), 2001u);
 }
 
+// Text on the recording printer: every character is drawn alone, half as
+// wide as its size and as high as it (8.33 dots per point at 600 dots per
+// inch), at the top-left corner of its cell.
+class AxisText : public Axes {
+protected:
+    std::vector<RecordedCall> Texts() const
+    {
+        std::vector<RecordedCall> texts;
+        for (const std::string& call : CallsNamed(printer.Calls, "Text "))
+            texts.push_back(ParseCall(call));
+        return texts;
+    }
+    static double CharWidth(double points) { return points * 20 / 2.4 / 2; }
+    double Px(double x) const { return dev.xUsr2Pixel(x); }
+    double Py(double y) const { return dev.yUsr2Pixel(y); }
+};
+
+TEST_F(AxisText, HorizontalAxisCentresLabelsAndTitleBelowTheTicks)
+{
+    dev.VeltOaxis(2, 12, 5, 5, 2, false, true, "t");
+    const std::vector<RecordedCall> texts = Texts();
+    ASSERT_EQ(texts.size(), 1u + 1 + 1 + 1 + 2 + 2 + 1);  // "2" to "12", then "t"
+    const double points = 1.5 * 2 * 72 / 25.4;
+    const double w = CharWidth(points);
+    // label "2": centred on its tick, its middle 0.5 cm below the axis
+    EXPECT_EQ(texts[0].name, "Text Arial '2'");
+    EXPECT_NEAR(texts[0].numbers[0] + w / 2, Px(2), 1);
+    EXPECT_NEAR(texts[0].numbers[1] + w, Py(4.5), 1);
+    EXPECT_NEAR(texts[0].numbers[2], points, 1e-3);
+    // label "12": two characters centred on the last tick
+    EXPECT_NEAR(texts[6].numbers[0] + w, Px(12), 1);
+    // the title, 1 cm below the axis in the middle
+    EXPECT_EQ(texts.back().name, "Text Arial 't'");
+    EXPECT_NEAR(texts.back().numbers[0] + w / 2, Px(7), 1);
+    EXPECT_NEAR(texts.back().numbers[1] + w, Py(4), 1);
+    EXPECT_EQ(texts.back().numbers[3], 0);
+
+    printer.Calls.clear();
+    dev.VeltOaxis(2, 12, 5, 5, -2, false, true, "t");  // ticks down: labels and title above
+    EXPECT_NEAR(Texts().front().numbers[1] + w, Py(5.5), 1);
+    EXPECT_NEAR(Texts().back().numbers[1] + w, Py(6), 1);
+}
+
+TEST_F(AxisText, VerticalAxisPutsItsTitleBeyondTheWidestLabel)
+{
+    const double points = 1.5 * 3 * 72 / 25.4;
+    const double w = CharWidth(points);
+    const double h = 2 * w;
+    struct Case {
+        double dx;
+        double yi, yf;
+        bool ilog;
+        double labelsWidth;  // in characters of the full size
+    };
+    // "1" to "9"; then powers whose exponents are set at three quarters
+    const Case cases[] = {{3, 1, 9, false, 1}, {-3, 1, 9, false, 1}, {3, -1, 1, true, 2 + 0.75 * 2}};
+    for (const Case& c : cases) {
+        printer.Calls.clear();
+        dev.VeltVaxis(c.yi, c.yf, 5, c.ilog ? 2 : 4, c.dx, c.ilog, true, "y");
+        const std::vector<RecordedCall> texts = Texts();
+        ASSERT_FALSE(texts.empty()) << c.dx;
+        const RecordedCall& label = texts.front();
+        const RecordedCall& title = texts.back();
+        const double side = c.dx > 0 ? 1 : -1;
+        const double labelWidth = c.labelsWidth * w;
+        // labels end (start) at the tick length from the axis, centred on their tick
+        const double labelStart = c.dx > 0 ? Px(5 - 0.3) - labelWidth : Px(5 + 0.3);
+        EXPECT_NEAR(label.numbers[0], labelStart, 1) << c.dx;
+        EXPECT_NEAR(label.numbers[1] + w, Py(c.yi), 1) << c.dx;
+        // the title reads upwards beyond the labels (downwards on the right)
+        EXPECT_EQ(title.name, "Text Arial 'y'");
+        EXPECT_EQ(title.numbers[3], 90 * side) << c.dx;
+        const double titleLine = Px(5 - side * 0.6) - side * (labelWidth + h);
+        EXPECT_NEAR(title.numbers[0], titleLine - side * w, 1) << c.dx;
+        EXPECT_NEAR(title.numbers[1], Py((c.yi + c.yf) / 2) + side * w / 2, 1) << c.dx;
+    }
+}
+
+TEST_F(AxisText, ATitleOfBlanksIsNoTitle)
+{
+    dev.VeltOaxis(2, 12, 5, 5, 2, false, false, "   ");
+    dev.VeltVaxis(2, 12, 5, 5, 2, false, false, " ");
+    EXPECT_TRUE(Texts().empty());
+}
+
 }  // namespace
