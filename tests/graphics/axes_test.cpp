@@ -10,18 +10,9 @@
 
 namespace {
 
-// A printer page of 25.4 x 19.05 cm at 600 dots per inch; user units are
-// page centimetres unless a test maps them.
-class Axes : public ::testing::Test {
+class Axes : public PrinterPageTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dev.VeltGrStr(printer, "LANDSCAPE", 1));
-        printer.Calls.clear();
-    }
     std::vector<std::string> Lines() const { return CallsNamed(printer.Calls, "Line "); }
-    RecordingBackend printer{true, {19.05, 25.4}};
-    VeltCls dev;
 };
 
 TEST_F(Axes, HorizontalAxisTicksUpwardsOrDownwards)

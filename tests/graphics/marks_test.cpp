@@ -21,18 +21,7 @@ double PolygonArea(const std::vector<double>& xy)
     return std::abs(twice) / 2;
 }
 
-// A printer page of 25.4 x 19.05 cm at 600 dots per inch: 6000 x 4500 dots
-// of 2.4 twips, 566.93 twips to the centimetre. User units are page cm.
-class Marks : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dev.VeltGrStr(printer, "LANDSCAPE", 1));
-        printer.Calls.clear();
-    }
-    RecordingBackend printer{true, {19.05, 25.4}};
-    VeltCls dev;
-};
+using Marks = PrinterPageTest;
 
 TEST_F(Marks, EveryShapeHasTheAreaOfItsCircleFilledWhiteOrBlack)
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/velt_cls.h"
+#include "platform/recording_backend.h"
 
 struct RecordedCall {
     std::string name;
@@ -57,3 +58,17 @@ inline ::testing::AssertionResult LineJoins(const VeltCls& dev, const std::strin
     }
     return ::testing::AssertionSuccess();
 }
+
+// A printer page of 25.4 x 19.05 cm at 600 dots per inch: 6000 x 4500 dots
+// of 2.4 twips, 566.93 twips to the centimetre. User units are page cm
+// unless a test maps them; the calls of the start are dropped.
+class PrinterPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dev.VeltGrStr(printer, "LANDSCAPE", 1));
+        printer.Calls.clear();
+    }
+    RecordingBackend printer{true, {19.05, 25.4}};
+    VeltCls dev;
+};
