@@ -8,33 +8,13 @@
 #include <vector>
 
 #include "analysis/min_sum_sq.h"
+#include "fakes/drawing_output_window.h"
 #include "platform/recording_surface.h"
-#include "shell/output_window.h"
 
 namespace {
 
 // Cells of 120 x 240 twips on a recording surface.
 const CellGrid kGrid{120, 240};
-
-class DrawingOutput : public OutputWindow {
-public:
-    void OutShow(const ProgramWindow*, int rows, int cols, const std::vector<std::string>& buttons,
-                 const std::string& caption, const std::string&) override
-    {
-        Rows = rows;
-        Cols = cols;
-        Buttons = buttons;
-        Caption = caption;
-        surface.Clear();
-    }
-    void FrmOut_Exit() override {}
-    DrawingSurface& Surface() override { return surface; }
-
-    RecordingSurface surface{120, 240};
-    int Rows = 0, Cols = 0;
-    std::vector<std::string> Buttons;
-    std::string Caption;
-};
 
 // The last text printed in the cell (row, col), if any.
 std::optional<std::string> TextAt(const RecordingSurface& s, int row, int col)
@@ -101,7 +81,7 @@ FitPanelContent OneFreeContent()
 
 TEST(FitPanel, OpensTheFortyNineColumnLayout)
 {
-    DrawingOutput out;
+    DrawingOutputWindow out;
     CellGrid grid = kGrid;
     FitPanel panel(out, nullptr, grid, OneFreeContent());
     panel.Open();
@@ -144,7 +124,7 @@ TEST(FitPanel, OpensTheFortyNineColumnLayout)
 
 TEST(FitPanel, TwoFreeParametersWidenTheTableForTheirCorrelations)
 {
-    DrawingOutput out;
+    DrawingOutputWindow out;
     CellGrid grid = kGrid;
     FitPanel panel(out, nullptr, grid, LineContent());
     panel.Open();
@@ -158,7 +138,7 @@ TEST(FitPanel, TwoFreeParametersWidenTheTableForTheirCorrelations)
 
 TEST(FitPanel, ALongTitleWidensThePanelAndMovesTheSplit)
 {
-    DrawingOutput out;
+    DrawingOutputWindow out;
     CellGrid grid = kGrid;
     FitPanelContent content = LineContent();
     content.FunText = "  y = " + std::string(56, 'x') + "  ";
@@ -185,7 +165,7 @@ MinSumSqResult DecayResult(double correlation, bool reliable)
 
 TEST(FitPanel, ResultsListFixedParametersAfterTheFreeOnesWithTheirVerdict)
 {
-    DrawingOutput out;
+    DrawingOutputWindow out;
     CellGrid grid = kGrid;
     Clock clock;
     FitPanel panel(out, nullptr, grid, DecayContent(), clock.Fn());
@@ -224,7 +204,7 @@ TEST(FitPanel, ResultsListFixedParametersAfterTheFreeOnesWithTheirVerdict)
 TEST(FitPanel, VerdictOnlyOnTheLastPass)
 {
     for (bool withVerdict : {false, true}) {
-        DrawingOutput out;
+        DrawingOutputWindow out;
         CellGrid grid = kGrid;
         FitPanel panel(out, nullptr, grid, DecayContent());
         panel.Open();
@@ -240,7 +220,7 @@ TEST(FitPanel, CorrelationsRoundHalvesToEven)
         const char* shown;
     } cases[] = {{0.125, "    12"}, {0.375, "    38"}, {-0.625, "   -62"}, {1.0, "   100"}, {-0.004, "      "}};
     for (const auto& c : cases) {
-        DrawingOutput out;
+        DrawingOutputWindow out;
         CellGrid grid = kGrid;
         FitPanel panel(out, nullptr, grid, DecayContent());
         panel.Open();
@@ -260,7 +240,7 @@ TEST(FitPanel, ProgressShowsTheLevelInExponentFormBelowAThousandthOfAPercent)
         {80, 10, "0.49E-11"},
     };
     for (const auto& c : cases) {
-        DrawingOutput out;
+        DrawingOutputWindow out;
         CellGrid grid = kGrid;
         FitPanelContent content = LineContent();
         content.Points = c.points;
@@ -277,7 +257,7 @@ TEST(FitPanel, ProgressShowsTheLevelInExponentFormBelowAThousandthOfAPercent)
 
 TEST(FitPanel, AFigureIsPaintedOverBeforeItIsReplaced)
 {
-    DrawingOutput out;
+    DrawingOutputWindow out;
     CellGrid grid = kGrid;
     FitPanel panel(out, nullptr, grid, LineContent());
     panel.Open();
