@@ -26,6 +26,8 @@ constexpr double kFinestRelativeAccuracy = 2e-05;
 // direction is parallel to the residual vector, and no direction is left.
 constexpr double kMinNewDirection = 1e-12;
 constexpr int kMaxRefinements = 5;
+// A refinement that lowers the sum by less than this fraction is the last.
+constexpr double kNegligibleDecrease = 1e-10;
 
 double SumOfSquares(std::span<const double> f)
 {
@@ -63,35 +65,35 @@ public:
     MinSumSqResult Run()
     {
         MinSumSqResult result;
+        // From here on f_ always holds the residuals at x_, so neither a
+        // restart nor the final stage evaluates them again.
+        if (!Evaluate(x_, f_)) {
+            result.Outcome = FitOutcome::ModelFailure;
+            return result;
+        }
         while (true) {
             progress_.StartPass();
             const StartEnd end = OneStart(result);
             if (end == StartEnd::Abandoned)
                 return result;
-            if (!Evaluate(x_, f_)) {
-                result.Outcome = FitOutcome::ModelFailure;
-                return result;
-            }
-            sumSq_ = SumOfSquares(f_);
             std::vector<double> newtonStep;
             ParameterErrors errors = Errors(newtonStep);
             const bool restart = AdjustAccuracies(errors.Err) || !WithinAccuracies(newtonStep);
             result.Outcome = end == StartEnd::Converged ? FitOutcome::Converged : FitOutcome::EvaluationLimit;
-            result.SumSq = sumSq_;
-            result.Err = std::move(errors.Err);
-            result.Corr = std::move(errors.Corr);
             result.Iterations = iteration_;
             if (restart && result.Restarts < kMaxRestarts) {
                 ++result.Restarts;
+                // The next start begins at the Gauss-Newton point when that
+                // is lower: fewer iterations to the same minimum.
+                Refine(newtonStep);
                 continue;
             }
             result.Reliable = !restart && end == StartEnd::Converged;
-            if (RefineAll(newtonStep, errors)) {
-                result.SumSq = sumSq_;
-                result.Err = std::move(errors.Err);
-                result.Corr = std::move(errors.Corr);
+            if (RefineAll(newtonStep, errors))
                 progress_.Update(iteration_, sumSq_, x_);
-            }
+            result.SumSq = sumSq_;
+            result.Err = std::move(errors.Err);
+            result.Corr = std::move(errors.Corr);
             return result;
         }
     }
@@ -107,10 +109,6 @@ private:
 
     StartEnd OneStart(MinSumSqResult& result)
     {
-        if (!Evaluate(x_, f_)) {
-            result.Outcome = FitOutcome::ModelFailure;
-            return StartEnd::Abandoned;
-        }
         iteration_ = 0;
         evaluations_ = static_cast<int>(n_) + 1;
         stop_ = false;
@@ -400,25 +398,29 @@ private:
         std::vector<double> refined(n_);
         for (std::size_t i = 0; i < n_; ++i)
             refined[i] = x_[i] + newtonStep[i];
-        if (!Evaluate(refined, trial_) || !(SumOfSquares(trial_) < sumSq_)) {
-            // The residual function last saw the refined point: show it x_.
-            return Evaluate(x_, f_) && false;
-        }
+        if (!Evaluate(refined, trial_) || !(SumOfSquares(trial_) < sumSq_))
+            return false;
         x_ = std::move(refined);
         f_ = trial_;
         sumSq_ = SumOfSquares(f_);
         return true;
     }
 
-    // Gauss-Newton steps from the final point while they lower the sum
-    // (a few at most); the errors are then those of the refined point.
+    // Gauss-Newton steps from the final point while they lower the sum by
+    // more than rounding (a few at most); the errors are then those of the
+    // refined point.
     bool RefineAll(std::vector<double>& newtonStep, ParameterErrors& errors)
     {
         bool refined = false;
-        for (int k = 0; k < kMaxRefinements && Refine(newtonStep); ++k) {
+        for (int k = 0; k < kMaxRefinements; ++k) {
+            const double before = sumSq_;
+            if (!Refine(newtonStep))
+                break;
             refined = true;
             newtonStep.clear();
             errors = Errors(newtonStep);
+            if (before - sumSq_ <= kNegligibleDecrease * before)
+                break;
         }
         return refined;
     }

@@ -23,8 +23,9 @@
 // point, J the central-difference Jacobian (fit_covariance.h; D H D' when J
 // cannot be had). The directions span the problem only approximately, so a
 // start can end in a narrow curved valley well before its bottom; the
-// Gauss-Newton step of J tells. The minimiser restarts from the point
-// reached, with fresh directions, at most three times, when that step is
+// Gauss-Newton step of J tells. The minimiser restarts with fresh
+// directions from the point reached (or from the Gauss-Newton point when
+// that is lower), at most three times, when that step is
 // larger than the accuracies, or when a required accuracy e_i is coarser
 // than a fifth of its error (and than 2e-05 |x_i|), e_i then becoming
 // err_i / 10; the factor-2 margin keeps fits whose accuracies are already
@@ -32,7 +33,8 @@
 // still asks for a restart then is marked not reliable. Finally a few
 // Gauss-Newton steps of J, each taken only when it lowers the sum, bring the
 // point from within the accuracies to the bottom of the valley, and the
-// errors are those of that point.
+// errors are those of that point. The residuals are evaluated once per
+// point: a restart and the final stage reuse those of the point reached.
 //
 // Guards: a step that changes no residual, or one whose residual change is
 // parallel to those of the earlier parameters, abandons the fit at once (the
