@@ -1,5 +1,6 @@
 #include "analysis/file_lines.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -30,5 +31,20 @@ std::vector<std::string> ReadFileLines(const std::string& file)
     if (!in)
         return std::vector<std::string>(1);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return SplitFileLines(text);
+}
+
+std::optional<std::vector<std::string>> TryReadFileLines(const std::string& file)
+{
+    const std::filesystem::path path = OemPath(file);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return std::nullopt;
     return SplitFileLines(text);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,3 +11,7 @@ std::vector<std::string> ReadFileLines(const std::string& file);
 
 // The same division of text that is already in memory.
 std::vector<std::string> SplitFileLines(const std::string& text);
+
+// The lines of file as ReadFileLines gives them, or nothing when it is not a
+// regular file that can be read.
+std::optional<std::vector<std::string>> TryReadFileLines(const std::string& file);

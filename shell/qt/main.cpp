@@ -3,6 +3,9 @@
 #include <QTranslator>
 
 #include "analysis/qt/data_menu.h"
+#include "analysis/qt/function_menu.h"
+#include "analysis/qt/loa_fun.h"
+#include "analysis/qt/sel_fun.h"
 #include "platform/qt/bell_sound.h"
 #include "platform/qt/program_launcher.h"
 #include "shell/qt/frm_msg.h"
@@ -29,9 +32,14 @@ int main(int argc, char** argv)
     ShellServices services{box, out, dialog, sound, launcher};
 
     Torvan window(state, services, QCoreApplication::applicationDirPath());
+    Sel_Fun selFun(state, box, window);
+    Loa_Fun loaFun(state, window);
     window.SetMessageBoxWindow(&box);
+    window.AddSecondaryWindow(&selFun);
+    window.AddSecondaryWindow(&loaFun);
     window.AddSecondaryWindow(&out);
     ConnectDataMenu(window, state, services);
+    ConnectFunctionMenu(window, state, services, selFun, loaFun);
     window.Form_Load();
     return app.exec();
 }

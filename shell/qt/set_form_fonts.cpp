@@ -21,6 +21,8 @@ const FontSpec kFrameFont{"Arial", 9, true, false};
 
 const FontSpec& FontClassOf(const QWidget* w)
 {
+    if (w->property(kFileSystemListProperty).toBool())
+        return kControlFont;
     if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w))
         return kTextFont;

@@ -9,3 +9,7 @@
 // parts inside a composite control (a combo box's list, a spin box's editor)
 // follow their control. Owned windows set their own fonts.
 void SetFormFonts(QWidget* frm, const FontSpec& windowFont);
+
+// A list that shows drives or directories, marked with this property (true),
+// takes the control font like a label: it shows names, not text.
+inline constexpr const char* kFileSystemListProperty = "fileSystemList";

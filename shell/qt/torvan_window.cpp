@@ -12,7 +12,6 @@
 #include "platform/program_launcher.h"
 #include "platform/qt/oem_text.h"
 #include "platform/qt/screen_metrics.h"
-#include "shell/graph_settings.h"
 #include "shell/message_box.h"
 #include "shell/menu_refresh.h"
 #include "shell/qt/background_pictures.h"
@@ -33,7 +32,8 @@ Torvan::Torvan(RunState& state, ShellServices& services, QString programDir, QWi
       programDir_(std::move(programDir)),
       actions_(menuBar()),
       panels_(statusBar()),
-      background_(new QLabel(this))
+      background_(new QLabel(this)),
+      options_(std::make_unique<OptionPanelHost>(*this, state, background_, QStringToOem(programDir_)))
 {
     setWindowTitle(QStringLiteral("TORVAN"));
     setCentralWidget(background_);
@@ -68,8 +68,8 @@ void Torvan::InitProgram()
     SizeAndCentre();
     SetStartMenuStates(menus_);
     ApplyMenuState();
-    LayoutGraphSettings(state_);
-    background_->setPixmap(BackgroundPicture(state_.BackIdx, kClientArea));
+    options_->LayoutAtStart();
+    SetBackground(state_.BackIdx);
     show();
     // The frame around the window is known only once it is shown.
     Centre();
@@ -89,6 +89,7 @@ void Torvan::SetWindowFonts()
         msgWindow_->setFont(ToQFont(state_.FntSans));
     }
     SetFormFonts(this, state_.FntForm);
+    options_->SetSansFonts(state_.FntSans);
     setFont(ToQFont(state_.FntText));
 }
 
@@ -119,6 +120,11 @@ void Torvan::ApplyMenuState()
 {
     actions_.Apply(menus_);
     panels_.SetTexts(menus_.Panel);
+}
+
+void Torvan::SetBackground(int index)
+{
+    background_->setPixmap(BackgroundPicture(index, kClientArea));
 }
 
 // The calculator is a program of its own beside this one; it is started

@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 #include <vector>
 
+#include "platform/qt/window_lock.h"
 #include "shell/main_window.h"
 #include "shell/menu_state.h"
 #include "shell/qt/menu_actions.h"
+#include "shell/qt/option_panel_host.h"
 #include "shell/qt/status_panels.h"
 #include "shell/shell_services.h"
 
@@ -39,6 +42,13 @@ public:
     void ApplyMenuState();
     QAction* Action(MenuItem item) const { return actions_[item]; }
     const StatusPanels& Panels() const { return panels_; }
+    // Holds the window disabled while a dialog or command that needs it inert
+    // is open; each takes and releases only its own hold.
+    WindowLock& Lock() { return lock_; }
+
+    // The main window's background becomes picture index (0..2).
+    void SetBackground(int index);
+    OptionPanelHost& Options() { return *options_; }
 
     void MenSerCal_Click();
     void MenSerErr_Click();
@@ -61,7 +71,9 @@ private:
     MenuActions actions_;
     StatusPanels panels_;
     QLabel* background_;
+    std::unique_ptr<OptionPanelHost> options_;
     MenuState menus_;
+    WindowLock lock_{this};
     std::vector<QWidget*> secondaryWindows_;
     QWidget* msgWindow_ = nullptr;
 };

@@ -60,6 +60,8 @@ TEST(StartUp, LeavesARunWithoutDataModelOrFilesAndBeepsOnce)
     EXPECT_EQ(state.Data.DatX.size(), 101u);
     EXPECT_EQ(state.Par.ParMap.size(), 6u);
     EXPECT_EQ(state.Cat.CatGList.size(), 10u);
+    EXPECT_EQ(state.Cat.NCatG, 5);
+    EXPECT_EQ(state.Cat.NCatF, 9);
     EXPECT_EQ(state.Fil.FilDes.size(), 11u);
 }
 

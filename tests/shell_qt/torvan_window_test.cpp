@@ -19,6 +19,7 @@
 #include "platform/qt/font_map.h"
 #include "platform/qt/program_launcher.h"
 #include "shell/run_state.h"
+#include "started_window.h"
 
 namespace {
 
@@ -31,18 +32,6 @@ std::array<QString, 5> PanelTexts(const Torvan& w)
         texts[i] = w.Panels().Panel(i)->text();
     return texts;
 }
-
-struct StartedWindow {
-    QTemporaryDir programDir;
-    RunState state;
-    FakeMessageBox box;
-    FakeSound sound;
-    FakeOutputWindow out;
-    FakeFileDialog dialog;
-    QtProgramLauncher launcher;
-    ShellServices services{box, out, dialog, sound, launcher};
-    Torvan window{state, services, programDir.path()};
-};
 
 }  // namespace
 

@@ -1,0 +1,144 @@
+#include "analysis/read_function_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/eval_model.h"
+#include "model_fixture.h"
+
+namespace {
+
+std::string Fixture(const std::string& name)
+{
+    return std::string(TORVAN_TEST_DATA) + "/" + name;
+}
+
+bool Has(const std::string& log, const std::string& line)
+{
+    return log.find(line + "\r\n") != std::string::npos;
+}
+
+const char* const kStructureLines[] = {"*** ERR. Struttura del File Funzioni NON Corretta!",
+                                       "***      Successione: #",
+                                       "***                   Definizione Parametri",
+                                       "***                   Definizione Funzione",
+                                       "***                   Descrizione Funzione",
+                                       "***      Errata!"};
+
+TEST(ReadFunctionFile, ValidatesAndListsEachFile)
+{
+    struct Case {
+        const char* file;
+        bool valid;
+        int functions;  // listed and compiled
+        bool structureError;
+        std::vector<std::string> lines;  // further lines the listing holds
+    };
+    const Case cases[] = {
+        {"two_functions.fcn", true, 2, false, {"Parametri:   k , w", "Definizione: k*SIN(w*x)"}},
+        {"seven_items.fcn", false, 2, true, {"Descrizione: parabola"}},
+        {"eleven_functions.fcn", true, 10, false, {"Descrizione: function 10"}},
+        {"bad_names.fcn", false, 2, false, {"* ERR. Errori nella Compilazione"}},
+        {"ampersand_description.fcn", false, 1, true, {"Descrizione: line c"}},
+        {"no_functions.fcn", false, 0, false, {"*** ERR. Il File NON Contiene Funzioni!"}},
+        {"trailing_continuation.fcn", true, 1, false, {}},
+        {"undefined_variable.fcn", false, 1, false, {"* ERR. Variabile y NON definita"}},
+    };
+    for (const Case& c : cases) {
+        RunState state = StartedState();
+        state.Cmp.FlgCheckFun = state.Cmp.FlgList = true;
+        state.Cmp.CmpLog = "old";
+        ReadFunctionFile(state, Fixture(c.file), false);
+        const std::string& log = state.Cmp.CmpLog;
+        EXPECT_EQ(state.ErrFlag, c.valid ? 0 : -1) << c.file;
+        EXPECT_EQ(log.rfind("old", 0), std::string::npos) << c.file;
+        for (const char* line : kStructureLines)
+            EXPECT_EQ(Has(log, line), c.structureError) << c.file << ": " << line;
+        for (int i = 1; i <= 11; ++i) {
+            EXPECT_EQ(Has(log, "*********** Fine Funzione:  " + std::to_string(i)), i <= c.functions)
+                << c.file << " function " << i;
+        }
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(Has(log, line)) << c.file << " lacks " << line << " in\n" << log;
+        EXPECT_EQ(state.Fil.FilNFun, c.valid ? c.functions : 0) << c.file;
+    }
+}
+
+TEST(ReadFunctionFile, JoinsContinuedLinesAndSkipsCommentsBetweenItems)
+{
+    RunState state = StartedState();
+    ReadFunctionFile(state, Fixture("two_functions.fcn"), false);
+    ASSERT_EQ(state.ErrFlag, 0);
+    ASSERT_EQ(state.Fil.FilNFun, 2);
+    EXPECT_EQ(state.Fil.FilPar[1], "a,b");
+    EXPECT_EQ(state.Fil.FilDef[1], "a*EXP(-b*x)");
+    EXPECT_EQ(state.Fil.FilDes[1], "decaying exponential");
+    EXPECT_EQ(state.Fil.FilDef[2], "k*SIN(w*x)");
+    EXPECT_EQ(state.Fil.FilDes[2], "sine with frequency");
+}
+
+TEST(ReadFunctionFile, WithoutTheListingOptionOnlyStructureAndEndLinesAreListed)
+{
+    RunState state = StartedState();
+    state.Cmp.FlgCheckFun = true;
+    ReadFunctionFile(state, Fixture("seven_items.fcn"), false);
+    EXPECT_TRUE(Has(state.Cmp.CmpLog, kStructureLines[0]));
+    EXPECT_TRUE(Has(state.Cmp.CmpLog, "*********** Fine Funzione:  2"));
+    EXPECT_FALSE(Has(state.Cmp.CmpLog, "Parametri:   a,b"));
+}
+
+TEST(ReadFunctionFile, MissingFileFailsWithALineThatNamesIt)
+{
+    RunState state = StartedState();
+    const std::string missing = Fixture("Missing.FCN");
+    for (const std::string& file : {missing, std::string(TORVAN_TEST_DATA)}) {
+        ReadFunctionFile(state, file, false);
+        EXPECT_EQ(state.ErrFlag, -1);
+        EXPECT_EQ(state.Cmp.CmpLog, "*** ERR. Il File " + file + " NON Puo` Essere Letto!\r\n");
+    }
+}
+
+TEST(ReadFunctionFile, InvalidFileAndCheckModeKeepTheBuffer)
+{
+    RunState state = StartedState();
+    state.Cmp.FlgCheckFun = true;
+    ReadFunctionFile(state, Fixture("two_functions.fcn"), false);
+    for (bool checkOnly : {false, true}) {
+        ReadFunctionFile(state, Fixture(checkOnly ? "eleven_functions.fcn" : "bad_names.fcn"), checkOnly);
+        EXPECT_EQ(state.Fil.FilNFun, 2);
+        EXPECT_EQ(state.Fil.FilDes[1], "decaying exponential");
+    }
+}
+
+TEST(ReadFunctionFile, CurrentUserModelIsCompiledAgainAfterTheChecks)
+{
+    RunState state = StartedState();
+    AppendUserEntry(state.Cat, "square", "s", "s*x*x");
+    MenuState menus;
+    ChooseModel(state, menus, 6, 1);
+    state.Par.ParVal = {0, 3};
+    state.Cmp.FlgCheckFun = true;
+    ReadFunctionFile(state, Fixture("eleven_functions.fcn"), false);
+    EXPECT_EQ(EvalModel(state, 2), 12);
+    EXPECT_EQ(state.ErrFlag, 0);
+}
+
+TEST(CheckFunctionFile, ListsEverythingAndRestoresTheSwitches)
+{
+    RunState state = StartedState();
+    const FunctionFileCheck bad = CheckFunctionFile(state, Fixture("bad_names.fcn"));
+    EXPECT_FALSE(bad.Valid);
+    EXPECT_TRUE(Has(bad.Listing, "Parametri:   a,,b"));
+    EXPECT_TRUE(Has(bad.Listing, "* ERR. Errori nella Compilazione"));
+    EXPECT_FALSE(state.Cmp.FlgCheckFun || state.Cmp.FlgList);
+    EXPECT_EQ(state.Fil.FilNFun, 0);
+
+    const FunctionFileCheck good = CheckFunctionFile(state, Fixture("two_functions.fcn"));
+    EXPECT_TRUE(good.Valid);
+    EXPECT_TRUE(Has(good.Listing, "O.K."));
+    EXPECT_EQ(state.Fil.FilNFun, 0);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The main window with fakes for its services, in a program directory of
+// its own; a test calls Form_Load to run the start-up.
+#include <QTemporaryDir>
+
+#include "fakes/fake_file_dialog.h"
+#include "fakes/fake_message_box.h"
+#include "fakes/fake_output_window.h"
+#include "fakes/fake_sound.h"
+#include "platform/qt/program_launcher.h"
+#include "shell/qt/torvan_window.h"
+#include "shell/run_state.h"
+#include "shell/shell_services.h"
+
+struct StartedWindow {
+    QTemporaryDir programDir;
+    RunState state;
+    FakeMessageBox box;
+    FakeSound sound;
+    FakeOutputWindow out;
+    FakeFileDialog dialog;
+    QtProgramLauncher launcher;
+    ShellServices services{box, out, dialog, sound, launcher};
+    Torvan window{state, services, programDir.path()};
+};
