@@ -47,8 +47,7 @@ std::string UnusableData(const RunState& state)
 
 }  // namespace
 
-void MenAdaAda_Click(RunState& state, MessageBox& box, OutputWindow& out, MainWindow& main,
-                     const ModelEvaluator& model)
+void MenAdaAda_Click(RunState& state, MessageBox& box, OutputWindow& out, MainWindow& main)
 {
     std::string refusal = MissingInput(state);
     if (refusal.empty())
@@ -57,5 +56,5 @@ void MenAdaAda_Click(RunState& state, MessageBox& box, OutputWindow& out, MainWi
         box.PlainMsg(refusal + kContinue, "ERRORE !");
         return;
     }
-    FitDriver(state, box, out, &main, model);
+    FitDriver(state, box, out, &main);
 }

@@ -1,6 +1,4 @@
 #pragma once
-#include "analysis/model_evaluator.h"
-
 class MainWindow;
 class MessageBox;
 class OutputWindow;
@@ -10,5 +8,4 @@ struct RunState;
 // and free parameters, and data that a fit can weigh (every y uncertainty
 // above 0, more points than free parameters), fits the model to the data;
 // otherwise names what is missing in a plain box titled "ERRORE !".
-void MenAdaAda_Click(RunState& state, MessageBox& box, OutputWindow& out, MainWindow& main,
-                     const ModelEvaluator& model);
+void MenAdaAda_Click(RunState& state, MessageBox& box, OutputWindow& out, MainWindow& main);

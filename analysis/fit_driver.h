@@ -20,4 +20,4 @@ class ProgramWindow;
 struct RunState;
 
 void FitDriver(RunState& state, MessageBox& box, OutputWindow& out, const ProgramWindow* caller,
-               const ModelEvaluator& model);
+               const ModelEvaluator& model = EvalCurrentModel);

@@ -20,9 +20,7 @@
 #include "analysis/fit_residuals.h"
 #include "analysis/min_sum_sq.h"
 #include "formula/compile_definition.h"
-#include "formula/eval_formula.h"
 #include "platform/recording_surface.h"
-#include "shell/err_flag.h"
 #include "shell/message_box.h"
 #include "shell/output_window.h"
 #include "shell/run_state.h"
@@ -76,32 +74,22 @@ RunState OscillationState()
     return s;
 }
 
-// The outer form A exp(-B x) sin(u) over an inner form u.
-double BuiltInModel(RunState& s, double x)
+// The model through the program's evaluator: g = "bx+c" built in, or the
+// same inner form as a compiled user function; f = "A exp[-Bx] sin(u)".
+void UseBuiltInForms(RunState& s)
 {
-    const std::vector<double>& p = s.Par.ParVal;
-    const double v = p[3] * std::exp(-p[4] * x) * std::sin(p[1] * x + p[2]);
-    s.ErrFlag = std::isfinite(v) ? kErrOk : kErrFail;
-    return v;
+    s.Mod.SelG = 2;
+    s.Mod.SelF = 9;
 }
 
-// The inner form b*x+c as a compiled user function.
-ModelEvaluator UserFunctionModel(CmpFormula& cmp)
+void UseUserFunction(RunState& s)
 {
     int flag = 0;
-    CompileDefinition(cmp, "y@x@b,c@ @b*x+c", flag);
-    SizeWork(cmp);
-    return [&cmp](RunState& s, double x) {
-        const std::vector<double>& p = s.Par.ParVal;
-        cmp.CmpValues[1] = x;
-        cmp.CmpValues[2] = p[1];
-        cmp.CmpValues[3] = p[2];
-        int errFlag = 0;
-        const double u = EvalFormula(cmp, errFlag, {});
-        const double v = p[3] * std::exp(-p[4] * x) * std::sin(u);
-        s.ErrFlag = errFlag == 0 && std::isfinite(v) ? kErrOk : kErrFail;
-        return v;
-    };
+    CompileDefinition(s.Cmp, "y@x@b,c@ @b*x+c", flag);
+    SizeWork(s.Cmp);
+    s.Cmp.CmpGNPar = 2;
+    s.Mod.SelG = 6;
+    s.Mod.SelF = 9;
 }
 
 void CheckFit(benchmark::State& bench, const std::vector<double>& x, double sumSq)
@@ -112,13 +100,14 @@ void CheckFit(benchmark::State& bench, const std::vector<double>& x, double sumS
     bench.counters["chi2"] = sumSq;
 }
 
-void Core(benchmark::State& bench, const ModelEvaluator& model)
+void Core(benchmark::State& bench, void (*useModel)(RunState&))
 {
     RunState s = OscillationState();
+    useModel(s);
     long long points = 0;
     ModelEvaluator counted = [&](RunState& st, double x) {
         ++points;
-        return model(st, x);
+        return EvalCurrentModel(st, x);
     };
     FitResiduals residuals(s, counted, s.Data.DatDy);
     NoFitProgress quiet;
@@ -138,14 +127,13 @@ void Core(benchmark::State& bench, const ModelEvaluator& model)
 
 void MinimiserBuiltInForms(benchmark::State& bench)
 {
-    Core(bench, BuiltInModel);
+    Core(bench, UseBuiltInForms);
 }
 BENCHMARK(MinimiserBuiltInForms)->Unit(benchmark::kMillisecond);
 
 void MinimiserUserFunction(benchmark::State& bench)
 {
-    CmpFormula cmp;
-    Core(bench, UserFunctionModel(cmp));
+    Core(bench, UseUserFunction);
 }
 BENCHMARK(MinimiserUserFunction)->Unit(benchmark::kMillisecond);
 
@@ -169,13 +157,14 @@ public:
 
 void WholeFitWithPanel(benchmark::State& bench)
 {
-    const RunState fresh = OscillationState();
+    RunState fresh = OscillationState();
+    UseBuiltInForms(fresh);
     RunState s = fresh;
     SilentBox box;
     RecordingOutput out;
     for (auto _ : bench) {
         s.Par = fresh.Par;
-        FitDriver(s, box, out, nullptr, BuiltInModel);
+        FitDriver(s, box, out, nullptr);
     }
     CheckFit(bench, {s.Par.ParVal.begin() + 1, s.Par.ParVal.end()}, 0);
 }

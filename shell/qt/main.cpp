@@ -3,6 +3,7 @@
 #include <QTranslator>
 
 #include "analysis/qt/data_menu.h"
+#include "analysis/qt/fit_menu.h"
 #include "analysis/qt/function_menu.h"
 #include "analysis/qt/loa_fun.h"
 #include "analysis/qt/sel_fun.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     window.AddSecondaryWindow(&out);
     ConnectDataMenu(window, state, services);
     ConnectFunctionMenu(window, state, services, selFun, loaFun);
+    ConnectFitMenu(window, state, services);
     window.Form_Load();
     return app.exec();
 }

@@ -16,19 +16,12 @@
 
 namespace {
 
-// The line b x + c (parameters 1 and 2) and the decay A exp(b x + c)
-// (parameters b, c, A), evaluated as the model evaluator does: ErrFlag 0,
-// or -1 when the value is not finite.
+// The line b x + c (parameters 1 and 2) as a model of the test's own, so
+// that failures can be put where a test needs them: ErrFlag 0, or -1 when
+// the value is not finite.
 double LineModel(RunState& s, double x)
 {
     const double v = s.Par.ParVal[1] * x + s.Par.ParVal[2];
-    s.ErrFlag = std::isfinite(v) ? kErrOk : kErrFail;
-    return v;
-}
-
-double DecayModel(RunState& s, double x)
-{
-    const double v = s.Par.ParVal[3] * std::exp(s.Par.ParVal[1] * x + s.Par.ParVal[2]);
     s.ErrFlag = std::isfinite(v) ? kErrOk : kErrFail;
     return v;
 }
@@ -81,9 +74,12 @@ void SetParameters(RunState& s, const std::string& names, const std::vector<doub
     s.Mod.FunDefined = true;
 }
 
+// The model g = "bx+c", f = "u" with its start values.
 RunState LineFit(const std::vector<double>& dx = {})
 {
     RunState s;
+    s.Mod.SelG = 2;
+    s.Mod.SelF = 1;
     s.Mod.FunText = "y = bx+c";
     LoadData(s, LineData(), dx);
     SetParameters(s, "    b    c", {1, 1}, {true, true});
@@ -109,7 +105,7 @@ TEST(FitDriver, StoresTheFittedValuesAndErrorsWithTheVerdict)
     RunState s = LineFit();
     s.Grid = {120, 240};
     Windows run;
-    FitDriver(s, run.box, run.out, nullptr, LineModel);
+    FitDriver(s, run.box, run.out, nullptr);
     EXPECT_EQ(s.ErrFlag, kErrOk);
     EXPECT_TRUE(run.box.Plain.empty());
     ASSERT_EQ(run.out.Calls.size(), 1u);
@@ -129,11 +125,13 @@ TEST(FitDriver, FixedParametersKeepTheirValuesAndErrorEntries)
 {
     RunState s;
     s.Grid = {120, 240};
+    s.Mod.SelG = 2;
+    s.Mod.SelF = 7;
     s.Mod.FunText = "y = A exp(bx+c)";
     LoadData(s, DecayData());
     SetParameters(s, "    b    c    A", {-1, 0, 5}, {true, false, true});
     Windows run;
-    FitDriver(s, run.box, run.out, nullptr, DecayModel);
+    FitDriver(s, run.box, run.out, nullptr);
     EXPECT_EQ(s.ErrFlag, kErrOk);
     EXPECT_NEAR(s.Par.ParVal[1], -0.3958894, 0.05 * 0.011839);
     EXPECT_NEAR(s.Par.ParVal[3], 10.13772, 0.05 * 0.345851);
@@ -152,13 +150,13 @@ TEST(FitDriver, XUncertaintiesGiveASecondPassWithEffectiveUncertainties)
     const std::vector<double> dx{0.1, 0.2, 0.1, 0.3, 0.1, 0.2, 0.1, 0.1, 0.4, 0.1};
     RunState first = LineFit();
     Windows firstRun;
-    FitDriver(first, firstRun.box, firstRun.out, nullptr, LineModel);
+    FitDriver(first, firstRun.box, firstRun.out, nullptr);
     const double slope = first.Par.ParVal[1];
 
     RunState s = LineFit(dx);
     s.Grid = {120, 240};
     Windows run;
-    FitDriver(s, run.box, run.out, nullptr, LineModel);
+    FitDriver(s, run.box, run.out, nullptr);
     EXPECT_EQ(s.ErrFlag, kErrOk);
     EXPECT_TRUE(run.box.Plain.empty());
     ASSERT_EQ(run.out.Calls.size(), 2u);
@@ -285,7 +283,7 @@ TEST(FitCommand, RefusesWithAMessageWhatItCannotFit)
         s.Data.NDat = c.points;
         Windows run;
         FakeMainWindow main(s);
-        MenAdaAda_Click(s, run.box, run.out, main, LineModel);
+        MenAdaAda_Click(s, run.box, run.out, main);
         ASSERT_EQ(run.box.Plain.size(), 1u) << c.name;
         EXPECT_EQ(run.box.Plain[0].Text, c.message) << c.name;
         EXPECT_EQ(run.box.Plain[0].Title, "ERRORE !") << c.name;
@@ -299,7 +297,7 @@ TEST(FitCommand, FitsWhenEverythingIsThere)
     RunState s = LineFit();
     Windows run;
     FakeMainWindow main(s);
-    MenAdaAda_Click(s, run.box, run.out, main, LineModel);
+    MenAdaAda_Click(s, run.box, run.out, main);
     EXPECT_TRUE(run.box.Plain.empty());
     EXPECT_EQ(run.out.Calls.size(), 1u);
     EXPECT_EQ(s.ErrFlag, kErrOk);
