@@ -56,11 +56,11 @@ void FitPanel::Open()
     DrawTable();
     const int ndf = content_.Points - content_.NFree;
     const int h = layout_.H;
-    PrintAt(6, 3, "Sec. " + FmtNumField(0, "####"));
-    PrintAt(6, h - 11, "Iter. " + FmtNumField(0, "####"));
-    PrintAt(4, h + 2, kNdfLabel + FmtNumField(ndf, "#####"));
-    PrintAt(5, h + 2, kChiLabel + FmtNumField(0, "#.####^^^^"));
-    PrintAt(6, h + 2, kClLabel + FmtNumField(0, "###.####") + " %");
+    Replace(6, 3, "Sec. " + FmtNumField(0, "####"));
+    Replace(6, h - 11, "Iter. " + FmtNumField(0, "####"));
+    Replace(4, h + 2, kNdfLabel + FmtNumField(ndf, "#####"));
+    Replace(5, h + 2, kChiLabel + FmtNumField(0, "#.####^^^^"));
+    Replace(6, h + 2, kClLabel + FmtNumField(0, "###.####") + " %");
     start_ = seconds_();
 }
 
