@@ -3,6 +3,7 @@
 #include <QTranslator>
 
 #include "analysis/qt/data_menu.h"
+#include "analysis/qt/fit_menu.h"
 #include "analysis/qt/function_menu.h"
 #include "analysis/qt/loa_fun.h"
 #include "analysis/qt/param_menu.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     ConnectFunctionMenu(window, state, services, selFun, loaFun);
     ConnectParamMenu(window, state, services);
     ConnectEditorMenus(window, state, services, editor);
+    ConnectFitMenu(window, state, services);
     window.Form_Load();
     return app.exec();
 }
