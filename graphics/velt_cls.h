@@ -18,8 +18,22 @@
 #include <string>
 #include <vector>
 
+#include "graphics/height_grid.h"
+#include "graphics/hsb_color.h"
+#include "graphics/level_bands.h"
 #include "graphics/velt_text_layout.h"
 #include "platform/graph_backend.h"
+
+// What Surf3D did: drew the surface, or refused a grid it cannot draw.
+enum class Surf3DStatus {
+    Drawn,
+    BadGridSize,          // fewer than 2 or more than 32767 points along a side
+    HeightsMissing,       // the height grid is smaller than nx by ny
+    LevelsMissing,        // fewer levels, or level colours, than the counts ask for
+    HeightNotFinite,
+    LevelNotFinite,
+    PositionNotFinite,    // the view puts a grid point at no finite place of the page
+};
 
 class VeltCls {
 public:
@@ -171,22 +185,43 @@ public:
     void PlotData(const std::vector<double>& Xpnt, const std::vector<double>& ErrXpnt,
                   const std::vector<double>& Ypnt, const std::vector<double>& ErrYpnt, int NumPnt,
                   bool kXpntErr, bool iXLog, bool iYLog);
+    // Draws the surface of heights z(i, j) (i = 1..nx, j = 1..ny) over a base
+    // of Vx by Vy user units, seen along theta and phi (view_projection.h)
+    // with the centre of the base at (Xoc, Yoc). Every grid cell is filled
+    // and outlined in the current pen, row after row, later cells covering
+    // earlier ones. A cell is white, or the colour HSBColSur with Col3d;
+    // Gray3d shades it by its inclination to the line of sight. With levels
+    // (nValLev > 0, ValLev ascending) and more level colours than levels the
+    // cells are split into bands of colours HSBColLev(1..nValLev + 1); with
+    // as many colours as levels each level is drawn as a line of its colour;
+    // with fewer colours the levels are not shown. Vz is the height of the
+    // box of the frames and does not change the surface. The fill colour and
+    // style are as before when it returns. A grid it cannot draw is refused
+    // before anything is drawn.
+    [[nodiscard]] Surf3DStatus Surf3D(float Xoc, float Yoc, float theta, float phi, float Vx, float Vy, float Vz,
+                                      const HeightGrid& z, int nx, int ny, bool Gray3d, bool Col3d,
+                                      const Hsb& HSBColSur, const std::vector<float>& ValLev, int nValLev,
+                                      const std::vector<Hsb>& HSBColLev, int nColLev);
 
 private:
-    // What the device was last told of colours and fill, so that a mark can
-    // change them and put them back. A new surface starts black on a
-    // transparent fill.
-    struct DevicePaint {
-        RgbColor Fore = 0;
-        RgbColor Fill = 0;
-        int FillStyle = 1;
-    };
+    // The band fill of one triangle of Surf3D, corners in device pixels; the
+    // bands of a shaded surface take the brightness shade / 512.
+    void VeltLevFill3d(const LevelCorner& c1, const LevelCorner& c2, const LevelCorner& c3,
+                       const std::vector<float>& ValLev, const std::vector<Hsb>& HSBColLev, bool Gray3d,
+                       double shade);
+    // The level lines of one triangle of Surf3D, corners in user units, in
+    // the current pen and the colour of each level.
+    void VeltLevLine3d(const LevelCorner& c1, const LevelCorner& c2, const LevelCorner& c3,
+                       const std::vector<float>& ValLev, const std::vector<Hsb>& HSBColLev);
+    // Device pixels per user unit along each axis, unrounded.
+    double xPixelsPerUnit() const;
+    double yPixelsPerUnit() const;
+
     // The edge of the plot area (the clip rectangle, or the surface) that
     // the small values of an axis point to, in device twips.
     double xLowEdgeScr() const;
     double yLowEdgeScr() const;
 
-    DevicePaint Paint;
     std::optional<PixelRect> ClipPixels;  // the last clip rectangle
     bool iPrinter = false;
     int kOri = 0;  // 1 portrait, 2 landscape
@@ -196,10 +231,9 @@ private:
     double ScrW = 0, ScrH = 0;
     double XlScr = 0, XrScr = 0, YtScr = 0, YbScr = 0;
     double PixW = 0, PixH = 0;
-    int DevLineWidth = 1;  // the device's line width in pixels and its style
-    int DevLineStyle = 0;
+    int DevLineStyle = 0;  // the device's line style, kept by a pen of the dash engine
     std::array<std::string, 5> DashEl;  // dash states of styles 1 to 4 of the current pen
-    LenLettTable LenLett;
+    LenLettTable LenLett{};
     float FntSize = 0;  // the device's text size in points
 
     // A device point in pixels, not rounded; throws GraphError when it is

@@ -39,15 +39,15 @@ void VeltCls::VeltPen(double fdim, int itra)
 {
     const int style = PenStyle(itra);
     const double twipsPerPixel = ScrW / PixW;
-    DevLineWidth = PenWidthPixels(iPrinter, fdim, twipsPerPixel);
+    const int width = PenWidthPixels(iPrinter, fdim, twipsPerPixel);
     kVeltPen = style;
     if (VeltUseTra && style > 0) {
-        DashEl = DashPatterns(DevLineWidth, twipsPerPixel);
+        DashEl = DashPatterns(width, twipsPerPixel);
         VeltPenTra = DashEl.at(static_cast<std::size_t>(style));
     } else {
         DevLineStyle = style;
     }
-    VeltDev->SetLine(DevLineWidth, DevLineStyle);
+    VeltDev->SetLine(width, DevLineStyle);
 }
 
 void VeltCls::VeltLine(double xi, double yi, double xf, double yf)

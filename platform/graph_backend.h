@@ -87,6 +87,13 @@ public:
     // Width in pixels; style 0 solid, 1 dash, 2 dot, 3 dash-dot,
     // 4 dash-dot-dot.
     virtual void SetLine(int widthPixels, int style) = 0;
+    // The settings as last set, so a drawing can change them for its own
+    // duration and put them back.
+    virtual RgbColor ForeColor() const = 0;
+    virtual RgbColor FillColor() const = 0;
+    virtual int FillStyle() const = 0;
+    virtual int LineWidth() const = 0;
+    virtual int LineStyle() const = 0;
     // Every later drawing of the graph stays inside the rectangle.
     virtual void SetClip(const PixelRect& rect) = 0;
 

@@ -72,11 +72,25 @@ bool RecordingBackend::Start(const GraphStart& start)
     return true;
 }
 
-void RecordingBackend::SetForeColor(RgbColor color) { Record("SetForeColor", {double(color)}); }
-void RecordingBackend::SetFillColor(RgbColor color) { Record("SetFillColor", {double(color)}); }
-void RecordingBackend::SetFillStyle(int style) { Record("SetFillStyle", {double(style)}); }
+void RecordingBackend::SetForeColor(RgbColor color)
+{
+    fore_ = color;
+    Record("SetForeColor", {double(color)});
+}
+void RecordingBackend::SetFillColor(RgbColor color)
+{
+    fill_ = color;
+    Record("SetFillColor", {double(color)});
+}
+void RecordingBackend::SetFillStyle(int style)
+{
+    fillStyle_ = style;
+    Record("SetFillStyle", {double(style)});
+}
 void RecordingBackend::SetLine(int widthPixels, int style)
 {
+    lineWidth_ = widthPixels;
+    lineStyle_ = style;
     Record("SetLine", {double(widthPixels), double(style)});
 }
 void RecordingBackend::SetClip(const PixelRect& rect)

@@ -24,6 +24,11 @@ public:
     void SetFillColor(RgbColor color) override;
     void SetFillStyle(int style) override;
     void SetLine(int widthPixels, int style) override;
+    RgbColor ForeColor() const override { return fore_; }
+    RgbColor FillColor() const override { return fill_; }
+    int FillStyle() const override { return fillStyle_; }
+    int LineWidth() const override { return lineWidth_; }
+    int LineStyle() const override { return lineStyle_; }
     void SetClip(const PixelRect& rect) override;
 
     void Line(PixelPoint from, PixelPoint to) override;
@@ -57,4 +62,9 @@ private:
     PageCm printable_;
     int dotsPerInch_;
     SurfaceSize surface_;
+    RgbColor fore_ = 0;
+    RgbColor fill_ = 0;
+    int fillStyle_ = 1;
+    int lineWidth_ = 1;
+    int lineStyle_ = 0;
 };

@@ -55,6 +55,16 @@ QFont ToGraphFont(const GraphFont& font)
     return qfont;
 }
 
+constexpr std::size_t kWidthTablesKept = 32;
+
+// The 256 one-byte codes in order.
+constexpr std::array<char, 256> kCodes = [] {
+    std::array<char, 256> codes{};
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        codes[i] = static_cast<char>(i);
+    return codes;
+}();
+
 QString ShownText(const std::string& text, const GraphFont& font)
 {
     return IsSymbolFont(font.Name) ? SymbolToQString(text) : OemToQString(text);
@@ -62,8 +72,8 @@ QString ShownText(const std::string& text, const GraphFont& font)
 
 }  // namespace
 
-void PainterBackend::SetForeColor(RgbColor color) { fore_ = ToQColor(color); }
-void PainterBackend::SetFillColor(RgbColor color) { fill_ = ToQColor(color); }
+void PainterBackend::SetForeColor(RgbColor color) { fore_ = color; }
+void PainterBackend::SetFillColor(RgbColor color) { fill_ = color; }
 void PainterBackend::SetFillStyle(int style) { fillStyle_ = style & 7; }
 
 void PainterBackend::SetLine(int widthPixels, int style)
@@ -79,14 +89,14 @@ void PainterBackend::SetClip(const PixelRect& rect)
 
 void PainterBackend::ApplyState(QPainter& painter) const
 {
-    painter.setPen(QPen(fore_, lineWidth_, PenStyle(lineStyle_), Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(ToQColor(fore_), lineWidth_, PenStyle(lineStyle_), Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(FillBrush());
     painter.setBackgroundMode(Qt::TransparentMode);
     if (clip_)
         painter.setClipRect(*clip_);
 }
 
-QBrush PainterBackend::FillBrush() const { return QBrush(fill_, BrushStyle(fillStyle_)); }
+QBrush PainterBackend::FillBrush() const { return QBrush(ToQColor(fill_), BrushStyle(fillStyle_)); }
 
 void PainterBackend::Line(PixelPoint from, PixelPoint to)
 {
@@ -175,11 +185,22 @@ double PainterBackend::TextAscent(const GraphFont& font) const
     return QFontMetricsF(ToGraphFont(font), MeasuringDevice()).ascent();
 }
 
+// Every typeset text asks for the tables of its two fonts, nearly always at
+// a size already measured: the tables are kept by font, size and the
+// resolution of the device they were measured on.
 CharWidthTable PainterBackend::CharWidths(const GraphFont& font) const
 {
-    const QFontMetricsF metrics(ToGraphFont(font), MeasuringDevice());
+    const QPaintDevice* device = MeasuringDevice();
+    const WidthKey key{font.Name, font.Points, device ? device->logicalDpiX() : 0};
+    if (const auto known = widthTables_.find(key); known != widthTables_.end())
+        return known->second;
+    const QFontMetricsF metrics(ToGraphFont(font), device);
+    const QString shown = ShownText(std::string(kCodes.begin(), kCodes.end()), font);
     CharWidthTable widths{};
     for (std::size_t code = 0; code < widths.size(); ++code)
-        widths[code] = metrics.horizontalAdvance(ShownText(std::string(1, static_cast<char>(code)), font));
+        widths[code] = metrics.horizontalAdvance(shown.at(static_cast<qsizetype>(code)));
+    if (widthTables_.size() >= kWidthTablesKept)
+        widthTables_.clear();
+    widthTables_.emplace(key, widths);
     return widths;
 }

@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QRect>
 #include <functional>
+#include <map>
 #include <optional>
+#include <tuple>
 
 #include "platform/graph_backend.h"
 
@@ -16,6 +18,11 @@ public:
     void SetFillColor(RgbColor color) override;
     void SetFillStyle(int style) override;
     void SetLine(int widthPixels, int style) override;
+    RgbColor ForeColor() const override { return fore_; }
+    RgbColor FillColor() const override { return fill_; }
+    int FillStyle() const override { return fillStyle_; }
+    int LineWidth() const override { return lineWidth_; }
+    int LineStyle() const override { return lineStyle_; }
     void SetClip(const PixelRect& rect) override;
 
     void Line(PixelPoint from, PixelPoint to) override;
@@ -43,10 +50,12 @@ protected:
     QBrush FillBrush() const;
 
 private:
-    QColor fore_ = Qt::black;
-    QColor fill_ = Qt::black;
+    RgbColor fore_ = 0;
+    RgbColor fill_ = 0;
     int fillStyle_ = 1;
     int lineWidth_ = 1;
     int lineStyle_ = 0;
     std::optional<QRect> clip_;
+    using WidthKey = std::tuple<std::string, double, int>;
+    mutable std::map<WidthKey, CharWidthTable> widthTables_;
 };
