@@ -231,7 +231,6 @@ private:
     double ScrW = 0, ScrH = 0;
     double XlScr = 0, XrScr = 0, YtScr = 0, YbScr = 0;
     double PixW = 0, PixH = 0;
-    int DevLineWidth = 1;  // the device's line width in pixels, which a mark puts back
     int DevLineStyle = 0;  // the device's line style, kept by a pen of the dash engine
     std::array<std::string, 5> DashEl;  // dash states of styles 1 to 4 of the current pen
     LenLettTable LenLett{};
