@@ -7,11 +7,32 @@
 //
 // Coordinates and settings are single precision, as the graph files and the
 // figures store them; the twips and pixel sizes of the surface are doubles.
+//
+// A drawing method that cannot do its step (a coordinate that is not a
+// finite number, a point beyond the arrays, an unknown line type) throws
+// GraphError (graphics/graph_error.h) before it draws anything; the caller
+// of a figure or a graph file catches it. Text never fails its caller.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "graphics/height_grid.h"
+#include "graphics/hsb_color.h"
+#include "graphics/level_bands.h"
+#include "graphics/velt_text_layout.h"
 #include "platform/graph_backend.h"
+
+// What Surf3D did: drew the surface, or refused a grid it cannot draw.
+enum class Surf3DStatus {
+    Drawn,
+    BadGridSize,          // fewer than 2 or more than 32767 points along a side
+    HeightsMissing,       // the height grid is smaller than nx by ny
+    LevelsMissing,        // fewer levels, or level colours, than the counts ask for
+    HeightNotFinite,
+    LevelNotFinite,
+    PositionNotFinite,    // the view puts a grid point at no finite place of the page
+};
 
 class VeltCls {
 public:
@@ -48,19 +69,42 @@ public:
     void VeltFillColor(RgbColor Color);
     // Styles wrap round: only the low three bits count.
     void VeltFillStyle(int iFillStyle);
+    // The outline of the rectangle of two opposite user corners; a window
+    // first erases its inside to white. iGrid has no effect.
     void VeltBox(double xi, double yi, double xf, double yf, double iGrid);
     // Clips all later drawing to the rectangle of two opposite user corners.
     void VeltClip(double xi, double yi, double xf, double yf);
+    // The polyline through the first np points (x[0], y[0]) ... With the
+    // dash engine and a dashed pen the pattern runs on across its corners,
+    // starting from the pen's state; otherwise one polyline in the device's
+    // line style.
     void VeltDraw(const std::vector<double>& x, const std::vector<double>& y, int np);
+    // The natural cubic spline through the first nPt points in pixels, the
+    // pixel x being its parameter, drawn as Bezier segments; nothing for
+    // fewer than two points. Neighbours in one pixel column (or any points
+    // that leave the spline without a solution) throw GraphError.
     void VeltCurve(const std::vector<double>& x, const std::vector<double>& y, int nPt);
+    // One straight line between user points, in the device's line style.
     void VeltLine(double xi, double yi, double xf, double yf);
+    // One segment dashed after the dash state LinPat (graphics/pen_pattern.h),
+    // which is left as it stands at the segment's end. A segment of no
+    // length draws nothing and leaves the state as it was.
     void VeltTraLine(double xi, double yi, double xf, double yf, std::string& LinPat);
+    // One straight line between points in device twips.
     void VeltLineScr(double xi, double yi, double xf, double yf);
     void VeltMark(double x, double y);
     std::string basnum2str(double& x);
     void VeltOaxis(double xi, double xf, double y, int nx, double dy, bool ilog, bool iscript,
                    const std::string& xlab);
+    // A pen fdim tenths of a millimetre wide of line type itra (1 solid,
+    // 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot; 6 to 10 repeat them). With
+    // the dash engine a dashed pen gets a fresh dash state in VeltPenTra
+    // and the device's line style stays; otherwise the device draws the
+    // style itself. A type below 1 throws GraphError.
     void VeltPen(double fdim, int itra);
+    // Typeset text (graphics/velt_text_layout.h) at a user point: alignment
+    // iCentr 0 starts, 1 centres, 2 ends the text there, at the middle of its
+    // height; iRot degrees counter-clockwise; iPunti points.
     void VeltWPrint(double x, double y, int iCentr, double iRot, double iPunti, const std::string& Text);
     void VeltVaxis(double yi, double yf, double x, int ny, double dx, bool ilog, bool iscript,
                    const std::string& yLab);
@@ -103,18 +147,55 @@ public:
     float yPixel2Usr(double yPixel) const;
     float xPixel2Usr(double xPixel) const;
 
+    // VeltWPrint at a point in device twips; ibold has no effect.
     void VeltWinPrintString(double xxx, double yyy, int iCentr, double iRot, double iPointIn, bool ibold,
                             const std::string& b);
+    // Rebuilds the width table of the text font and the Symbol font at the
+    // current text size.
     void MakLenLett();
     // Prints the window's picture centred on a page of the graph's
     // orientation. False when printing failed.
     [[nodiscard]] bool VeltPrintScreen();
-    void VeltFill(double x, double y, RgbColor LimitColor);
+    // Flood fill from a user point up to the colour LimitColor, with the
+    // device's fill colour and style, inside the clip. False when nothing
+    // could be filled: the printer has no picture to read, or the point lies
+    // on the border or outside the clip.
+    bool VeltFill(double x, double y, RgbColor LimitColor);
     void PlotData(const std::vector<double>& Xpnt, const std::vector<double>& ErrXpnt,
                   const std::vector<double>& Ypnt, const std::vector<double>& ErrYpnt, int NumPnt,
                   bool kXpntErr, bool iXLog, bool iYLog);
+    // Draws the surface of heights z(i, j) (i = 1..nx, j = 1..ny) over a base
+    // of Vx by Vy user units, seen along theta and phi (view_projection.h)
+    // with the centre of the base at (Xoc, Yoc). Every grid cell is filled
+    // and outlined in the current pen, row after row, later cells covering
+    // earlier ones. A cell is white, or the colour HSBColSur with Col3d;
+    // Gray3d shades it by its inclination to the line of sight. With levels
+    // (nValLev > 0, ValLev ascending) and more level colours than levels the
+    // cells are split into bands of colours HSBColLev(1..nValLev + 1); with
+    // as many colours as levels each level is drawn as a line of its colour;
+    // with fewer colours the levels are not shown. Vz is the height of the
+    // box of the frames and does not change the surface. The fill colour and
+    // style are as before when it returns. A grid it cannot draw is refused
+    // before anything is drawn.
+    [[nodiscard]] Surf3DStatus Surf3D(float Xoc, float Yoc, float theta, float phi, float Vx, float Vy, float Vz,
+                                      const HeightGrid& z, int nx, int ny, bool Gray3d, bool Col3d,
+                                      const Hsb& HSBColSur, const std::vector<float>& ValLev, int nValLev,
+                                      const std::vector<Hsb>& HSBColLev, int nColLev);
 
 private:
+    // The band fill of one triangle of Surf3D, corners in device pixels; the
+    // bands of a shaded surface take the brightness shade / 512.
+    void VeltLevFill3d(const LevelCorner& c1, const LevelCorner& c2, const LevelCorner& c3,
+                       const std::vector<float>& ValLev, const std::vector<Hsb>& HSBColLev, bool Gray3d,
+                       double shade);
+    // The level lines of one triangle of Surf3D, corners in user units, in
+    // the current pen and the colour of each level.
+    void VeltLevLine3d(const LevelCorner& c1, const LevelCorner& c2, const LevelCorner& c3,
+                       const std::vector<float>& ValLev, const std::vector<Hsb>& HSBColLev);
+    // Device pixels per user unit along each axis, unrounded.
+    double xPixelsPerUnit() const;
+    double yPixelsPerUnit() const;
+
     bool iPrinter = false;
     int kOri = 0;  // 1 portrait, 2 landscape
     std::string FntName;
@@ -123,4 +204,16 @@ private:
     double ScrW = 0, ScrH = 0;
     double XlScr = 0, XrScr = 0, YtScr = 0, YbScr = 0;
     double PixW = 0, PixH = 0;
+    int DevLineStyle = 0;  // the device's line style, kept by a pen of the dash engine
+    std::array<std::string, 5> DashEl;  // dash states of styles 1 to 4 of the current pen
+    LenLettTable LenLett{};
+    float FntSize = 0;  // the device's text size in points
+
+    // A device point in pixels, not rounded; throws GraphError when it is
+    // not finite.
+    PixelPoint Scr2Pixel(double xScr, double yScr) const;
+    // A user point in device twips; throws GraphError when it is not finite.
+    PixelPoint Usr2Scr(double x, double y) const;
+    void VeltPrintRot(double iRot, const std::string& font, double size, double x, double y,
+                      const std::string& text);
 };

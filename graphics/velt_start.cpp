@@ -70,7 +70,9 @@ bool VeltCls::VeltGrStr(GraphBackend& VeltOut, const std::string& VeltOri, float
     yScaleL2S = static_cast<float>((YtScr - YbScr) / (YtLog - YbLog));
     yScaleU2L = (YtLog - YbLog) / (YtUsr - YbUsr);
 
+    DashEl = {};
     VeltUseTra = true;
+    VeltPen(1, 1);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // window, the printer, or a recording made by a test. Positions are pixels
 // of the drawing surface (origin top-left, y downwards); the device does all
 // the geometry and hands down only finished pixel work.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -49,10 +50,17 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+// A font by the name the program knows it ("Arial", "Symbol", ...) and its
+// size. Text in the font "Symbol" is in that font's own encoding (Greek
+// letters on the Latin ones: "a" is alpha, "D" Delta); every other font
+// takes code page 437.
 struct GraphFont {
     std::string Name;
     double Points = 10;
 };
+
+// Advance widths in pixels of every character code, each measured alone.
+using CharWidthTable = std::array<double, 256>;
 
 // How a closed path is painted: outlined with the pen, filled with the fill
 // colour and style, or both.
@@ -79,6 +87,11 @@ public:
     // Width in pixels; style 0 solid, 1 dash, 2 dot, 3 dash-dot,
     // 4 dash-dot-dot.
     virtual void SetLine(int widthPixels, int style) = 0;
+    // The settings as last set, so a drawing can change them for its own
+    // duration and put them back.
+    virtual RgbColor ForeColor() const = 0;
+    virtual RgbColor FillColor() const = 0;
+    virtual int FillStyle() const = 0;
     // Every later drawing of the graph stays inside the rectangle.
     virtual void SetClip(const PixelRect& rect) = 0;
 
@@ -89,8 +102,20 @@ public:
     virtual void PolyBezier(const std::vector<PixelPoint>& points) = 0;
     // A closed polygon through the points.
     virtual void Path(const std::vector<PixelPoint>& points, PathPaint paint) = 0;
+    // A closed polygon filled solid in the colour, without outline, whatever
+    // the fill colour and style (a window's background behind a box).
+    virtual void FillSolid(const std::vector<PixelPoint>& points, RgbColor color) = 0;
     // A circle outlined in the fore colour and filled with the fill.
     virtual void Circle(PixelPoint centre, double radius) = 0;
+    // Flood fill: the pixels joined to the seed (through their four
+    // neighbours) that do not have the limit colour, inside the clip, are
+    // painted with the fill colour and style; a hatch leaves the pixels
+    // between its lines as they were. False when nothing was filled: a
+    // surface without a picture to read (the printer), or a seed on the
+    // border or outside the clip.
+    virtual bool FloodFill(PixelPoint seed, RgbColor limit) = 0;
+    // Lines end flat at their end points, so that the dashes of a pattern
+    // keep their lengths; polylines, curves and outlines join and end round.
     // Text (code page 437) in the fore colour on a transparent background,
     // the top-left corner of its cell at the point, turned counter-clockwise
     // by the angle in degrees about that corner.
@@ -98,6 +123,11 @@ public:
                       double angleDegrees) = 0;
     // Width and height of a text in pixels.
     virtual PixelPoint TextSize(const std::string& text, const GraphFont& font) const = 0;
+    // The distance in pixels from the top of a text's cell to its baseline.
+    virtual double TextAscent(const GraphFont& font) const = 0;
+    // The widths that typeset text is laid out with: Text draws a single
+    // character of the font with exactly this advance.
+    virtual CharWidthTable CharWidths(const GraphFont& font) const = 0;
 
     // A window clears its picture to white, shows what it holds at once,
     // hides or shows itself; a printer page has nothing to do for them.

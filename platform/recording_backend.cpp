@@ -72,9 +72,21 @@ bool RecordingBackend::Start(const GraphStart& start)
     return true;
 }
 
-void RecordingBackend::SetForeColor(RgbColor color) { Record("SetForeColor", {double(color)}); }
-void RecordingBackend::SetFillColor(RgbColor color) { Record("SetFillColor", {double(color)}); }
-void RecordingBackend::SetFillStyle(int style) { Record("SetFillStyle", {double(style)}); }
+void RecordingBackend::SetForeColor(RgbColor color)
+{
+    fore_ = color;
+    Record("SetForeColor", {double(color)});
+}
+void RecordingBackend::SetFillColor(RgbColor color)
+{
+    fill_ = color;
+    Record("SetFillColor", {double(color)});
+}
+void RecordingBackend::SetFillStyle(int style)
+{
+    fillStyle_ = style;
+    Record("SetFillStyle", {double(style)});
+}
 void RecordingBackend::SetLine(int widthPixels, int style)
 {
     Record("SetLine", {double(widthPixels), double(style)});
@@ -94,7 +106,19 @@ void RecordingBackend::Path(const std::vector<PixelPoint>& points, PathPaint pai
 {
     Record("Path " + PathPaintName(paint), Coordinates(points));
 }
+void RecordingBackend::FillSolid(const std::vector<PixelPoint>& points, RgbColor color)
+{
+    std::vector<double> numbers = Coordinates(points);
+    numbers.push_back(color);
+    Record("FillSolid", numbers);
+}
 void RecordingBackend::Circle(PixelPoint centre, double radius) { Record("Circle", {centre.X, centre.Y, radius}); }
+
+bool RecordingBackend::FloodFill(PixelPoint seed, RgbColor limit)
+{
+    Record("FloodFill", {seed.X, seed.Y, double(limit)});
+    return !printer_;
+}
 
 void RecordingBackend::Text(PixelPoint topLeft, const std::string& text, const GraphFont& font,
                             double angleDegrees)
@@ -112,6 +136,15 @@ PixelPoint RecordingBackend::TextSize(const std::string& text, const GraphFont& 
 {
     const double height = font.Points * PixelsPerPoint();
     return {static_cast<double>(text.size()) * height / 2, height};
+}
+
+double RecordingBackend::TextAscent(const GraphFont& font) const { return font.Points * PixelsPerPoint() * 0.8; }
+
+CharWidthTable RecordingBackend::CharWidths(const GraphFont& font) const
+{
+    CharWidthTable widths;
+    widths.fill(font.Points * PixelsPerPoint() / 2);
+    return widths;
 }
 
 void RecordingBackend::Clear() { Record("Clear", {}); }

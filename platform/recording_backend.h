@@ -24,17 +24,26 @@ public:
     void SetFillColor(RgbColor color) override;
     void SetFillStyle(int style) override;
     void SetLine(int widthPixels, int style) override;
+    RgbColor ForeColor() const override { return fore_; }
+    RgbColor FillColor() const override { return fill_; }
+    int FillStyle() const override { return fillStyle_; }
     void SetClip(const PixelRect& rect) override;
 
     void Line(PixelPoint from, PixelPoint to) override;
     void Polyline(const std::vector<PixelPoint>& points) override;
     void PolyBezier(const std::vector<PixelPoint>& points) override;
     void Path(const std::vector<PixelPoint>& points, PathPaint paint) override;
+    void FillSolid(const std::vector<PixelPoint>& points, RgbColor color) override;
     void Circle(PixelPoint centre, double radius) override;
+    // Recorded; false on a printer, which has no picture to fill.
+    bool FloodFill(PixelPoint seed, RgbColor limit) override;
     void Text(PixelPoint topLeft, const std::string& text, const GraphFont& font,
               double angleDegrees) override;
     // Every character is half as wide as the font size, a line as high.
     PixelPoint TextSize(const std::string& text, const GraphFont& font) const override;
+    // Four fifths of the line height.
+    double TextAscent(const GraphFont& font) const override;
+    CharWidthTable CharWidths(const GraphFont& font) const override;
 
     void Clear() override;
     void Refresh() override;
@@ -51,4 +60,7 @@ private:
     PageCm printable_;
     int dotsPerInch_;
     SurfaceSize surface_;
+    RgbColor fore_ = 0;
+    RgbColor fill_ = 0;
+    int fillStyle_ = 1;
 };

@@ -16,6 +16,7 @@
 #include "shell/err_flag.h"
 #include "shell/file_kind.h"
 #include "shell/fonts.h"
+#include "shell/inp_desc.h"
 #include "shell/recent_list.h"
 
 struct RunState {
@@ -66,4 +67,5 @@ struct RunState {
     SimulationInputs Sim;
     PropagationState Prop;
     CellGrid Grid;
+    InpDesc Inp;
 };

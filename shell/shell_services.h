@@ -2,6 +2,7 @@
 // The windows and devices that the commands call, as one bundle: the program
 // fills it with its Qt windows, a test with fakes.
 class FileDialog;
+class InputFormWindow;
 class MessageBox;
 class OutputWindow;
 class ProgramLauncher;
@@ -13,4 +14,5 @@ struct ShellServices {
     FileDialog& Dialog;
     Sound& Snd;
     ProgramLauncher& Launcher;
+    InputFormWindow& Form;
 };

@@ -6,3 +6,8 @@ void BellSound::Tone(int, int)
 {
     QApplication::beep();
 }
+
+void BellSound::Beep()
+{
+    QApplication::beep();
+}

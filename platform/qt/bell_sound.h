@@ -6,4 +6,5 @@
 class BellSound : public Sound {
 public:
     void Tone(int frequencyHz, int durationMs) override;
+    void Beep() override;
 };

@@ -11,6 +11,8 @@ QString InstalledFamily(const std::string& name)
         return QStringLiteral("Liberation Sans");
     if (n == "courier new" || n == "terminal" || n == "fixedsys")
         return QStringLiteral("Liberation Mono");
+    if (n == "symbol")
+        return QStringLiteral("DejaVu Sans");
     return QString::fromStdString(name);
 }
 

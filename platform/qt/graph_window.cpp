@@ -1,10 +1,13 @@
 #include "platform/qt/graph_window.h"
 
 #include <QPaintEvent>
+#include <algorithm>
 #include <cmath>
 
+#include "platform/flood_fill.h"
 #include "platform/qt/oem_text.h"
 #include "platform/qt/printer_access.h"
+#include "platform/qt/qt_color.h"
 #include "platform/qt/screen_image.h"
 #include "platform/qt/screen_metrics.h"
 
@@ -56,6 +59,44 @@ void GraphWindow::Clear()
 {
     picture_.fill(Qt::white);
     update();
+}
+
+// Qt has no flood fill: the area is found on the picture, the fill is
+// painted over a copy of the area's bounding box, and only the pixels of the
+// area are taken from the copy, so that a hatch leaves the others as they
+// were and nothing spills past the border or the clip.
+bool GraphWindow::FloodFill(PixelPoint seed, RgbColor limit)
+{
+    if (picture_.isNull() || !std::isfinite(seed.X) || !std::isfinite(seed.Y))
+        return false;
+    QRect bounds = picture_.rect();
+    if (Clip())
+        bounds &= *Clip();
+    const QRgb border = ToQColor(limit).rgb() & RGB_MASK;
+    const auto isBorder = [&](int x, int y) {
+        return (reinterpret_cast<const QRgb*>(picture_.constScanLine(y))[x] & RGB_MASK) == border;
+    };
+    const std::vector<PixelSpan> spans =
+        FloodSpans({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1},
+                   static_cast<int>(std::lround(seed.X)), static_cast<int>(std::lround(seed.Y)), isBorder);
+    if (spans.empty())
+        return false;
+    QRect area;
+    for (const PixelSpan& span : spans)
+        area |= QRect(QPoint(span.Left, span.Y), QPoint(span.Right - 1, span.Y));
+    QImage painted = picture_.copy(area);
+    {
+        QPainter painter(&painted);
+        painter.setBrushOrigin(-area.topLeft());
+        painter.fillRect(painted.rect(), FillBrush());
+    }
+    for (const PixelSpan& span : spans) {
+        const auto* from = reinterpret_cast<const QRgb*>(painted.constScanLine(span.Y - area.top()));
+        auto* to = reinterpret_cast<QRgb*>(picture_.scanLine(span.Y));
+        std::copy(from + (span.Left - area.left()), from + (span.Right - area.left()), to + span.Left);
+    }
+    update();
+    return true;
 }
 
 void GraphWindow::Refresh() { repaint(); }

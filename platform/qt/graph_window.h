@@ -19,6 +19,8 @@ public:
     bool Start(const GraphStart& start) override;
     SurfaceSize Surface() const override;
 
+    bool FloodFill(PixelPoint seed, RgbColor limit) override;
+
     void Clear() override;
     void Refresh() override;
     void Hide() override;

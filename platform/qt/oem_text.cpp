@@ -4,12 +4,14 @@
 
 #include <QList>
 
-QString OemToQString(const std::string& oem)
+QString OemToQString(const std::string& oem) { return BytesToQString(oem, Cp437ToUnicode); }
+
+QString BytesToQString(const std::string& bytes, char32_t (*toUnicode)(unsigned char))
 {
     QString out;
-    out.reserve(static_cast<qsizetype>(oem.size()));
-    for (const char c : oem)
-        out.append(QChar(static_cast<char16_t>(Cp437ToUnicode(static_cast<unsigned char>(c)))));
+    out.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const char c : bytes)
+        out.append(QChar(static_cast<char16_t>(toUnicode(static_cast<unsigned char>(c)))));
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/qt/font_map.h"
 #include "platform/qt/oem_text.h"
 #include "platform/qt/qt_color.h"
+#include "platform/qt/symbol_text.h"
 
 namespace {
 
@@ -54,10 +55,25 @@ QFont ToGraphFont(const GraphFont& font)
     return qfont;
 }
 
+constexpr std::size_t kWidthTablesKept = 32;
+
+// The 256 one-byte codes in order.
+constexpr std::array<char, 256> kCodes = [] {
+    std::array<char, 256> codes{};
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        codes[i] = static_cast<char>(i);
+    return codes;
+}();
+
+QString ShownText(const std::string& text, const GraphFont& font)
+{
+    return IsSymbolFont(font.Name) ? SymbolToQString(text) : OemToQString(text);
+}
+
 }  // namespace
 
-void PainterBackend::SetForeColor(RgbColor color) { fore_ = ToQColor(color); }
-void PainterBackend::SetFillColor(RgbColor color) { fill_ = ToQColor(color); }
+void PainterBackend::SetForeColor(RgbColor color) { fore_ = color; }
+void PainterBackend::SetFillColor(RgbColor color) { fill_ = color; }
 void PainterBackend::SetFillStyle(int style) { fillStyle_ = style & 7; }
 
 void PainterBackend::SetLine(int widthPixels, int style)
@@ -73,18 +89,25 @@ void PainterBackend::SetClip(const PixelRect& rect)
 
 void PainterBackend::ApplyState(QPainter& painter) const
 {
-    painter.setPen(QPen(fore_, lineWidth_, PenStyle(lineStyle_), Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(QBrush(fill_, BrushStyle(fillStyle_)));
+    painter.setPen(QPen(ToQColor(fore_), lineWidth_, PenStyle(lineStyle_), Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(FillBrush());
     painter.setBackgroundMode(Qt::TransparentMode);
     if (clip_)
         painter.setClipRect(*clip_);
 }
 
+QBrush PainterBackend::FillBrush() const { return QBrush(ToQColor(fill_), BrushStyle(fillStyle_)); }
+
 void PainterBackend::Line(PixelPoint from, PixelPoint to)
 {
     if (!Finite(from) || !Finite(to))
         return;
-    Draw([&](QPainter& painter) { painter.drawLine(QPointF(from.X, from.Y), QPointF(to.X, to.Y)); });
+    Draw([&](QPainter& painter) {
+        QPen pen = painter.pen();
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(from.X, from.Y), QPointF(to.X, to.Y));
+    });
 }
 
 void PainterBackend::Polyline(const std::vector<PixelPoint>& points)
@@ -119,6 +142,17 @@ void PainterBackend::Path(const std::vector<PixelPoint>& points, PathPaint paint
     });
 }
 
+void PainterBackend::FillSolid(const std::vector<PixelPoint>& points, RgbColor color)
+{
+    if (points.size() < 3 || !AllFinite(points))
+        return;
+    Draw([&](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ToQColor(color));
+        painter.drawPolygon(ToPolygon(points));
+    });
+}
+
 void PainterBackend::Circle(PixelPoint centre, double radius)
 {
     if (!Finite(centre) || !std::isfinite(radius))
@@ -136,12 +170,37 @@ void PainterBackend::Text(PixelPoint topLeft, const std::string& text, const Gra
         painter.setFont(qfont);
         painter.translate(topLeft.X, topLeft.Y);
         painter.rotate(-angleDegrees);
-        painter.drawText(QPointF(0, QFontMetricsF(qfont, painter.device()).ascent()), OemToQString(text));
+        painter.drawText(QPointF(0, QFontMetricsF(qfont, painter.device()).ascent()), ShownText(text, font));
     });
 }
 
 PixelPoint PainterBackend::TextSize(const std::string& text, const GraphFont& font) const
 {
     const QFontMetricsF metrics(ToGraphFont(font), MeasuringDevice());
-    return {metrics.horizontalAdvance(OemToQString(text)), metrics.height()};
+    return {metrics.horizontalAdvance(ShownText(text, font)), metrics.height()};
+}
+
+double PainterBackend::TextAscent(const GraphFont& font) const
+{
+    return QFontMetricsF(ToGraphFont(font), MeasuringDevice()).ascent();
+}
+
+// Every typeset text asks for the tables of its two fonts, nearly always at
+// a size already measured: the tables are kept by font, size and the
+// resolution of the device they were measured on.
+CharWidthTable PainterBackend::CharWidths(const GraphFont& font) const
+{
+    const QPaintDevice* device = MeasuringDevice();
+    const WidthKey key{font.Name, font.Points, device ? device->logicalDpiX() : 0};
+    if (const auto known = widthTables_.find(key); known != widthTables_.end())
+        return known->second;
+    const QFontMetricsF metrics(ToGraphFont(font), device);
+    const QString shown = ShownText(std::string(kCodes.begin(), kCodes.end()), font);
+    CharWidthTable widths{};
+    for (std::size_t code = 0; code < widths.size(); ++code)
+        widths[code] = metrics.horizontalAdvance(shown.at(static_cast<qsizetype>(code)));
+    if (widthTables_.size() >= kWidthTablesKept)
+        widthTables_.clear();
+    widthTables_.emplace(key, widths);
+    return widths;
 }

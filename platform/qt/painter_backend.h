@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QRect>
 #include <functional>
+#include <map>
 #include <optional>
+#include <tuple>
 
 #include "platform/graph_backend.h"
 
@@ -16,16 +18,22 @@ public:
     void SetFillColor(RgbColor color) override;
     void SetFillStyle(int style) override;
     void SetLine(int widthPixels, int style) override;
+    RgbColor ForeColor() const override { return fore_; }
+    RgbColor FillColor() const override { return fill_; }
+    int FillStyle() const override { return fillStyle_; }
     void SetClip(const PixelRect& rect) override;
 
     void Line(PixelPoint from, PixelPoint to) override;
     void Polyline(const std::vector<PixelPoint>& points) override;
     void PolyBezier(const std::vector<PixelPoint>& points) override;
     void Path(const std::vector<PixelPoint>& points, PathPaint paint) override;
+    void FillSolid(const std::vector<PixelPoint>& points, RgbColor color) override;
     void Circle(PixelPoint centre, double radius) override;
     void Text(PixelPoint topLeft, const std::string& text, const GraphFont& font,
               double angleDegrees) override;
     PixelPoint TextSize(const std::string& text, const GraphFont& font) const override;
+    double TextAscent(const GraphFont& font) const override;
+    CharWidthTable CharWidths(const GraphFont& font) const override;
 
 protected:
     // Runs one drawing on the device; the painter carries the state.
@@ -36,12 +44,16 @@ protected:
     // A new picture or page starts unclipped; the colours, fill and line
     // stay as the device had them.
     void DropClip() { clip_.reset(); }
+    const std::optional<QRect>& Clip() const { return clip_; }
+    QBrush FillBrush() const;
 
 private:
-    QColor fore_ = Qt::black;
-    QColor fill_ = Qt::black;
+    RgbColor fore_ = 0;
+    RgbColor fill_ = 0;
     int fillStyle_ = 1;
     int lineWidth_ = 1;
     int lineStyle_ = 0;
     std::optional<QRect> clip_;
+    using WidthKey = std::tuple<std::string, double, int>;
+    mutable std::map<WidthKey, CharWidthTable> widthTables_;
 };

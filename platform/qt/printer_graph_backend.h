@@ -31,6 +31,8 @@ public:
     void Hide() override {}
     void Show() override {}
     bool PrintPicture(bool) override { return true; }
+    // A printed page has no picture to read the border from.
+    bool FloodFill(PixelPoint, RgbColor) override { return false; }
     bool EndDocument() override;
 
 protected:

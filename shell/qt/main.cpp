@@ -6,11 +6,13 @@
 #include "analysis/qt/fit_menu.h"
 #include "analysis/qt/function_menu.h"
 #include "analysis/qt/loa_fun.h"
+#include "analysis/qt/param_menu.h"
 #include "analysis/qt/sel_fun.h"
 #include "platform/qt/bell_sound.h"
 #include "platform/qt/program_launcher.h"
 #include "shell/qt/frm_msg.h"
 #include "shell/qt/frm_out.h"
+#include "shell/qt/inp_frm.h"
 #include "shell/qt/qt_file_dialog.h"
 #include "shell/qt/torvan_window.h"
 #include "shell/run_state.h"
@@ -30,7 +32,8 @@ int main(int argc, char** argv)
     BellSound sound;
     QtProgramLauncher launcher;
     QtFileDialog dialog(nullptr);
-    ShellServices services{box, out, dialog, sound, launcher};
+    InpFrm inpFrm(state.Grid, state.FntForm);
+    ShellServices services{box, out, dialog, sound, launcher, inpFrm};
 
     Torvan window(state, services, QCoreApplication::applicationDirPath());
     Sel_Fun selFun(state, box, window);
@@ -39,8 +42,11 @@ int main(int argc, char** argv)
     window.AddSecondaryWindow(&selFun);
     window.AddSecondaryWindow(&loaFun);
     window.AddSecondaryWindow(&out);
+    window.AddSecondaryWindow(&inpFrm);
+    inpFrm.SetCallerLock(&window.Lock());
     ConnectDataMenu(window, state, services);
     ConnectFunctionMenu(window, state, services, selFun, loaFun);
+    ConnectParamMenu(window, state, services);
     ConnectFitMenu(window, state, services);
     window.Form_Load();
     return app.exec();

@@ -4,6 +4,7 @@
 
 #include "analysis/qt/fit_menu.h"
 #include "fakes/fake_file_dialog.h"
+#include "fakes/fake_input_form.h"
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_services.h"
 #include "fakes/fake_sound.h"
@@ -40,7 +41,8 @@ struct FitWindow : ::testing::Test {
     FakeFileDialog dialog;
     FakeSound sound;
     FakeLauncher launcher;
-    ShellServices services{box, out, dialog, sound, launcher};
+    FakeInputForm form;
+    ShellServices services{box, out, dialog, sound, launcher, form};
     Torvan main{state, services, programDir.path()};
 
     FitWindow()

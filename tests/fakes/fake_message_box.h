@@ -23,10 +23,16 @@ public:
         Answers.pop_front();
         return answer;
     }
-    void PlainMsg(const std::string& text, const std::string& title) override { Plain.push_back({title, text}); }
+    void PlainMsg(const std::string& text, const std::string& title) override
+    {
+        Plain.push_back({title, text});
+        if (OnPlain)
+            OnPlain();
+    }
 
     std::deque<int> Answers;
     std::function<void(const MsgCall&)> OnCall;
+    std::function<void()> OnPlain;
     std::vector<MsgCall> Calls;
     struct PlainCall {
         std::string Title, Text;

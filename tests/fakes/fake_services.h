@@ -1,5 +1,6 @@
 #pragma once
 #include "fakes/fake_file_dialog.h"
+#include "fakes/fake_input_form.h"
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_output_window.h"
 #include "fakes/fake_sound.h"
@@ -19,5 +20,6 @@ struct FakeServices {
     FakeFileDialog Dialog;
     FakeSound Snd;
     FakeLauncher Launcher;
-    ShellServices Services{Box, Out, Dialog, Snd, Launcher};
+    FakeInputForm Form;
+    ShellServices Services{Box, Out, Dialog, Snd, Launcher, Form};
 };

@@ -13,6 +13,7 @@ TEST(FontMap, OlderFontNamesGetTheirMetricTwins)
         {{"Courier New", 10, false, true}, "Liberation Mono"},
         {{"terminal", 12, false, true}, "Liberation Mono"},
         {{"Fixedsys", 10, true, true}, "Liberation Mono"},
+        {{"Symbol", 10, false, false}, "DejaVu Sans"},
     };
     for (const auto& c : cases) {
         const QFont font = ToQFont(c.spec);

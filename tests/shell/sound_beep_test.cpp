@@ -13,6 +13,7 @@ class CountingSound : public Sound {
 public:
     std::vector<std::pair<int, int>> Tones;  // frequency, duration
     void Tone(int frequencyHz, int durationMs) override { Tones.emplace_back(frequencyHz, durationMs); }
+    void Beep() override {}
 };
 
 TEST(SoundBeep, KindChoosesTheTone)

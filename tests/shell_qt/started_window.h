@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "fakes/fake_file_dialog.h"
+#include "fakes/fake_input_form.h"
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_output_window.h"
 #include "fakes/fake_sound.h"
@@ -20,6 +21,7 @@ struct StartedWindow {
     FakeOutputWindow out;
     FakeFileDialog dialog;
     QtProgramLauncher launcher;
-    ShellServices services{box, out, dialog, sound, launcher};
+    FakeInputForm form;
+    ShellServices services{box, out, dialog, sound, launcher, form};
     Torvan window{state, services, programDir.path()};
 };

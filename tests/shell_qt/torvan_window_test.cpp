@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_file_dialog.h"
+#include "fakes/fake_input_form.h"
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_output_window.h"
 #include "fakes/fake_sound.h"

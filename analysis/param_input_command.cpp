@@ -1,0 +1,28 @@
+#include "analysis/param_input_command.h"
+
+#include "analysis/param_input.h"
+#include "shell/run_state.h"
+#include "shell/show_input_form.h"
+
+void ShowParamInput(RunState& state, ShellServices& services, MainWindow& main)
+{
+    FillParamInput(state.Inp, state.Mod, state.Par, state.Prop.ParPropMode);
+    ShowInputForm(state, services, main);
+}
+
+void MenAdaPar_Click(RunState& state, ShellServices& services, MainWindow& main)
+{
+    state.Prop.ParPropMode = false;
+    ShowParamInput(state, services, main);
+}
+
+// Until the propagation itself is built, an accepted form only stores the
+// values and errors.
+void MenSerPro_Click(RunState& state, ShellServices& services, MainWindow& main)
+{
+    if (!state.Mod.FunDefined)
+        return;
+    state.Prop.ParPropMode = true;
+    ShowParamInput(state, services, main);
+    state.ErrFlag = kErrOk;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// What the tabular input form does, without its window: the texts of the
+// value fields, the row being edited and the editor's text, the validation
+// of a row by its kind when the user leaves it, the wrap-around navigation,
+// and the two ways out. The window (shell/qt/inp_frm.h) hands every key,
+// click and typed text to this class and shows what it holds afterwards.
+//
+// A row is left only when it passes: "#Number" rows must read as a number
+// (the field then shows it as FmtNumShort writes it), "#Function" rows must
+// compile with the formula prefix of their kind; every other kind passes.
+// A row that fails sounds three beeps and keeps the editor with the user's
+// text. Validation never runs inside itself: a message box that a failing
+// formula row opens can hand the window events that would ask for another
+// one, and those are ignored.
+#include <string>
+#include <vector>
+
+#include "platform/drawing_surface.h"
+#include "shell/inp_desc.h"
+
+struct CmpFormula;
+class MessageBox;
+class Sound;
+
+enum class InpKey { Enter, Down, Up, Other };
+
+inline constexpr RgbColor InpColWhite = Rgb(255, 255, 255);
+inline constexpr RgbColor InpColLight = Rgb(240, 240, 240);
+
+class InpForm {
+public:
+    // Formula rows compile into cmp; a failing one tells box; beeps go to snd.
+    InpForm(InpDesc& desc, CmpFormula& cmp, MessageBox& box, Sound& snd);
+
+    // The form as it opens: each field shows its row's value, the editor
+    // lies on row 1 with that text without its blanks.
+    void Open();
+
+    const InpDesc& Desc() const { return desc_; }
+    int InpRow() const { return inpRow_; }
+    bool InpValid() const { return inpValid_; }
+    // Field 0 is the template, where the parked editor lies.
+    const std::string& FieldText(int i) const { return fields_[static_cast<std::size_t>(i)]; }
+    const std::string& EditorText() const { return editor_; }
+    RgbColor EditorBack() const { return editorBack_; }
+    // What the user has typed into the editor.
+    void SetEditorText(std::string text) { editor_ = std::move(text); }
+
+    // Validates the row being edited and, when it passes, moves the editor
+    // to row r (0 parks it). Returns whether the row passed.
+    bool SelRow(int r);
+
+    // Enter and Down go to the next row, Up to the previous one, wrapping
+    // between row 1 and the last row.
+    void txtGet_KeyDown(InpKey key);
+    void lblVal_Click(int i);
+    // The focus moved from the editor to another control of the form: the
+    // row is validated and the editor parked. Returns whether the editor must
+    // take the focus back (the row failed).
+    bool txtGet_LostFocus();
+    // "&Esegui": validates the row; when it passes the values are copied
+    // into the descriptor and the form is accepted. Returns whether the form
+    // closes.
+    bool cmdEse_Click();
+    // "&Rinuncia", also closing through the frame or with Escape: the
+    // descriptor keeps the values it had, nothing is validated.
+    void CmdRin_Click();
+
+    bool Accepted() const { return accepted_; }
+    // Whether a formula row was compiled into the shared formula since the
+    // form opened: whoever shows the form then restores the current model.
+    bool CompiledFormula() const { return compiledFormula_; }
+
+private:
+    bool ValidateRow();
+    bool ValidateNumber();
+    bool ValidateFunction(const std::string& prefix);
+
+    InpDesc& desc_;
+    CmpFormula& cmp_;
+    MessageBox& box_;
+    Sound& snd_;
+    std::vector<std::string> fields_;
+    std::string editor_;
+    RgbColor editorBack_ = InpColLight;
+    int inpRow_ = 0;
+    bool inpValid_ = true;
+    bool validating_ = false;
+    bool accepted_ = false;
+    bool compiledFormula_ = false;
+};

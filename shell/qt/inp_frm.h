@@ -1,0 +1,77 @@
+#pragma once
+// The window of the tabular input form: a modal top-level window that
+// shows the descriptor's labels, frames and titles on a persistent image,
+// one value field per row and the editing box over the row being edited.
+// Every key, click and focus change goes to InpForm (shell/inp_form.h),
+// and the window then shows what the form holds.
+//
+// The buttons take the focus from the keyboard only, so a click on
+// "&Rinuncia" never validates the row being edited and a click on "&Esegui"
+// validates it once. Leaving the editor for another control of the form
+// (Tab) validates the row; a message box opening or the window losing
+// activation does not.
+#include <QDialog>
+#include <vector>
+
+#include "platform/qt/screen_metrics.h"
+#include "shell/cell_grid.h"
+#include "shell/fonts.h"
+#include "shell/inp_layout.h"
+#include "shell/input_form_window.h"
+
+class ImageView;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class WindowLock;
+
+class InpFrm : public QDialog, public InputFormWindow {
+public:
+    // grid is the program's character grid, which every showing sets for
+    // this window; font is the form's fixed-pitch font.
+    InpFrm(CellGrid& grid, const FontSpec& font);
+    ~InpFrm() override;
+
+    // The lock of the main window, which the form holds while it is open.
+    void SetCallerLock(WindowLock* lock) { callerLock_ = lock; }
+
+    void ShowModal(InpForm& form, const ProgramWindow* caller) override;
+
+    QLineEdit* txtGet() const { return txtGet_; }
+    QPushButton* cmdEse() const { return cmdEse_; }
+    QPushButton* cmdRin() const { return cmdRin_; }
+    // Element 0 is the hidden template; 1..n exist while the form is open.
+    const std::vector<QLabel*>& lblVal() const { return lblVal_; }
+    ImageView* Area() const { return area_; }
+
+public:
+    // Escape and the window's frame: "&Rinuncia".
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build(const ProgramWindow* caller);
+    void DrawArea();
+    void CreateFields();
+    void DestroyFields();
+    void Sync();
+    void TakeEditorText();
+    void OnFocusChanged(QWidget* old, QWidget* now);
+    void cmdEse_Click();
+    QSize FrameSize(const QWidget* caller) const;
+    QRect ToPixels(const InpRect& rect) const;
+
+    CellGrid& grid_;
+    ScreenMetrics screen_;
+    ImageView* area_;
+    QLineEdit* txtGet_;
+    QPushButton* cmdRin_;
+    QPushButton* cmdEse_;
+    std::vector<QLabel*> lblVal_;
+    WindowLock* callerLock_ = nullptr;
+    InpForm* form_ = nullptr;
+    InpLayout layout_;
+    QMetaObject::Connection focusWatch_;
+};

@@ -1,0 +1,36 @@
+#include "shell/show_input_form.h"
+
+#include "analysis/param_input.h"
+#include "analysis/restore_current_model.h"
+#include "shell/inp_form.h"
+#include "shell/input_form_window.h"
+#include "shell/main_window.h"
+#include "shell/run_state.h"
+#include "shell/shell_services.h"
+
+namespace {
+
+// The data transformation and simulation add their continuations here.
+void RunContinuation(RunState& state, MainWindow& caller)
+{
+    if (state.Inp.InpPurpose == kInpAcceptParams) {
+        AcceptParamInput(state.Par, state.Inp, state.Prop.ParPropMode);
+        caller.Msg();
+    }
+}
+
+}  // namespace
+
+void ShowInputForm(RunState& state, ShellServices& services, MainWindow& caller)
+{
+    InpForm form(state.Inp, state.Cmp, services.Box, services.Snd);
+    form.Open();
+    state.ErrFlag = kErrFail;
+    services.Form.ShowModal(form, &caller);
+    if (form.CompiledFormula())
+        RestoreCurrentModel(state.Cmp, state.Mod, state.Cat);
+    if (!form.Accepted())
+        return;
+    state.ErrFlag = kErrOk;
+    RunContinuation(state, caller);
+}

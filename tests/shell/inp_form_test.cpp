@@ -1,0 +1,201 @@
+#include "shell/inp_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fakes/fake_message_box.h"
+#include "fakes/fake_sound.h"
+#include "formula/cmp_formula.h"
+
+namespace {
+
+constexpr const char* kFormulaKind = "#Function@y@x,y,dx,dy@ @ @";
+
+// Three rows: a number, a formula over the data columns, a string.
+InpDesc ThreeRows()
+{
+    InpDesc desc;
+    NewInpDesc(desc, 0, "TORVAN: Prova", 8, 40);
+    AddInpRow(desc, {"a", {2, 2, 3}, "1.5", {2, 6, -18}, "#Number"});
+    AddInpRow(desc, {"       dy", {3, 2, 9}, "dy", {3, 12, 20}, kFormulaKind});
+    AddInpRow(desc, {"Legenda x", {4, 2, 9}, " tempo ", {4, 12, 20}, "#String"});
+    return desc;
+}
+
+struct FormFixture : testing::Test {
+    InpDesc desc = ThreeRows();
+    CmpFormula cmp;
+    FakeMessageBox box;
+    FakeSound sound;
+    InpForm form{desc, cmp, box, sound};
+
+    void SetUp() override { form.Open(); }
+    // Types text into the row being edited and leaves it downwards.
+    bool Enter(int row, const std::string& text)
+    {
+        if (form.InpRow() != row)
+            form.lblVal_Click(row);
+        form.SetEditorText(text);
+        const int before = form.InpRow();
+        form.txtGet_KeyDown(InpKey::Enter);
+        return form.InpRow() != before;
+    }
+};
+
+TEST_F(FormFixture, OpensOnRowOneWithItsTrimmedTextAndWhiteBackgroundForARightAlignedRow)
+{
+    EXPECT_EQ(form.InpRow(), 1);
+    EXPECT_EQ(form.EditorText(), "1.5");
+    EXPECT_EQ(form.EditorBack(), InpColWhite);
+    EXPECT_EQ(form.FieldText(3), " tempo ");
+    form.txtGet_KeyDown(InpKey::Down);
+    EXPECT_EQ(form.EditorBack(), InpColLight);
+    EXPECT_EQ(form.EditorText(), "dy");
+}
+
+TEST_F(FormFixture, EachKindValidatesItsOwnWay)
+{
+    struct Case {
+        int Row;
+        std::string Typed;
+        bool Passes;
+        std::string Field;  // what the field shows once the row is left
+    };
+    const std::vector<Case> cases = {
+        {1, "2.50", true, "2.5"},
+        {1, "  -0.25 ", true, "-.25"},
+        {1, "1e-3", true, ".001"},
+        {1, "1/3", false, ""},
+        {1, "abc", false, ""},
+        {1, "2,5", false, ""},  // the point is the decimal separator, whatever the locale
+        {1, "", false, ""},
+        {1, "1e999", false, ""},
+        {2, "x*dy+SQR(y)", true, "x*dy+SQR(y)"},
+        {2, "x+z", false, ""},
+        {3, " any text, 2,5 ", true, " any text, 2,5 "},
+    };
+    for (const Case& c : cases) {
+        form.Open();
+        sound.Beeps = 0;
+        box.Plain.clear();
+        EXPECT_EQ(Enter(c.Row, c.Typed), c.Passes) << c.Typed;
+        if (c.Passes) {
+            EXPECT_EQ(form.FieldText(c.Row), c.Field) << c.Typed;
+            EXPECT_EQ(sound.Beeps, 0) << c.Typed;
+        } else {
+            EXPECT_EQ(form.InpRow(), c.Row) << c.Typed;
+            EXPECT_EQ(form.EditorText(), c.Typed) << c.Typed;  // the user's text stays
+            EXPECT_EQ(sound.Beeps, 3) << c.Typed;
+        }
+    }
+}
+
+TEST_F(FormFixture, AFormulaRowCompilesWithItsPrefixAndNamesTheRowWhenItFails)
+{
+    EXPECT_TRUE(Enter(2, "dx+dy"));  // dx is the third variable of the prefix
+    EXPECT_EQ(cmp.CmpLastSlot, 1);
+    EXPECT_TRUE(form.CompiledFormula());
+
+    EXPECT_FALSE(Enter(2, "x+"));
+    ASSERT_EQ(box.Plain.size(), 1u);
+    EXPECT_EQ(box.Plain[0].Text, "Errore nella Definizione di dy");
+    EXPECT_EQ(box.Plain[0].Title, "");
+}
+
+TEST_F(FormFixture, NavigationWrapsBetweenTheFirstAndTheLastRow)
+{
+    struct Step {
+        InpKey Key;
+        int Row;
+    };
+    const std::vector<Step> steps = {{InpKey::Up, 3},   {InpKey::Down, 1}, {InpKey::Enter, 2}, {InpKey::Enter, 3},
+                                     {InpKey::Enter, 1}, {InpKey::Other, 1}, {InpKey::Up, 3}};
+    for (const Step& s : steps) {
+        form.txtGet_KeyDown(s.Key);
+        EXPECT_EQ(form.InpRow(), s.Row);
+    }
+    // From the parked editor, Down goes to row 1 and Up to the last row.
+    EXPECT_FALSE(form.txtGet_LostFocus());
+    EXPECT_EQ(form.InpRow(), 0);
+    form.txtGet_KeyDown(InpKey::Up);
+    EXPECT_EQ(form.InpRow(), 3);
+    form.txtGet_LostFocus();
+    form.txtGet_KeyDown(InpKey::Down);
+    EXPECT_EQ(form.InpRow(), 1);
+}
+
+TEST_F(FormFixture, ARowThatFailsCannotBeLeftByKeyClickOrFocus)
+{
+    form.SetEditorText("abc");
+    form.txtGet_KeyDown(InpKey::Up);
+    form.lblVal_Click(3);
+    EXPECT_TRUE(form.txtGet_LostFocus());  // the editor takes the focus back
+    EXPECT_EQ(form.InpRow(), 1);
+    EXPECT_EQ(sound.Beeps, 9);
+    EXPECT_EQ(form.FieldText(1), "1.5");
+}
+
+TEST_F(FormFixture, EseguiCopiesTheFieldsAsShownOnlyWhenTheRowPasses)
+{
+    form.SetEditorText("2,5");
+    EXPECT_FALSE(form.cmdEse_Click());
+    EXPECT_FALSE(form.Accepted());
+    EXPECT_EQ(desc.Rows[1].InpVal, "1.5");
+
+    form.SetEditorText("2.5");
+    EXPECT_TRUE(form.cmdEse_Click());
+    EXPECT_TRUE(form.Accepted());
+    EXPECT_EQ(desc.Rows[1].InpVal, "2.5");
+    EXPECT_EQ(desc.Rows[2].InpVal, "dy");
+    EXPECT_EQ(desc.Rows[3].InpVal, " tempo ");  // blanks kept
+}
+
+TEST_F(FormFixture, RinunciaValidatesNothingAndKeepsTheValues)
+{
+    Enter(1, "7");
+    form.SetEditorText("not a formula +");
+    form.CmdRin_Click();
+    EXPECT_FALSE(form.Accepted());
+    EXPECT_EQ(sound.Beeps, 0);
+    EXPECT_TRUE(box.Plain.empty());
+    EXPECT_EQ(desc.Rows[1].InpVal, "1.5");
+    EXPECT_EQ(desc.Rows[2].InpVal, "dy");
+}
+
+// A failing formula row opens a message box; events that reach the form
+// while it is open must not validate again.
+TEST_F(FormFixture, ValidationNeverRunsInsideItself)
+{
+    form.lblVal_Click(2);
+    form.SetEditorText("x+");
+    int nested = 0;
+    box.OnPlain = [&] {
+        ++nested;
+        EXPECT_FALSE(form.txtGet_LostFocus());
+        EXPECT_FALSE(form.SelRow(3));
+        EXPECT_FALSE(form.cmdEse_Click());
+    };
+    form.txtGet_KeyDown(InpKey::Down);
+    EXPECT_EQ(nested, 1);
+    EXPECT_EQ(box.Plain.size(), 1u);
+    EXPECT_EQ(sound.Beeps, 3);
+    EXPECT_EQ(form.InpRow(), 2);
+}
+
+TEST(InpForm, AFormWithoutRowsKeepsItsEditorParked)
+{
+    InpDesc desc;
+    CmpFormula cmp;
+    FakeMessageBox box;
+    FakeSound sound;
+    InpForm form(desc, cmp, box, sound);
+    form.Open();
+    form.txtGet_KeyDown(InpKey::Down);
+    form.lblVal_Click(1);
+    EXPECT_EQ(form.InpRow(), 0);
+    EXPECT_TRUE(form.cmdEse_Click());
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+#include "shell/qt/inp_frm.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "fakes/fake_message_box.h"
+#include "fakes/fake_sound.h"
+#include "formula/cmp_formula.h"
+#include "platform/qt/screen_metrics.h"
+#include "platform/qt/window_lock.h"
+#include "shell/inp_form.h"
+
+namespace {
+
+const FontSpec kForm{"Courier New", 10, false, true};
+
+class CallerWindow : public QWidget, public ProgramWindow {
+public:
+    std::optional<WindowRect> OuterRectTwips() const override { return ::OuterRectTwips(*this, ScreenMetricsOf()); }
+};
+
+// Two number rows and a formula row over the data columns.
+InpDesc Rows()
+{
+    InpDesc desc;
+    NewInpDesc(desc, 0, "TORVAN: Prova", 8, 40);
+    AddInpRow(desc, {"a", {2, 2, 3}, "1.5", {2, 6, -18}, "#Number"});
+    AddInpRow(desc, {"b", {3, 2, 3}, "-2", {3, 6, -18}, "#Number"});
+    AddInpRow(desc, {"dy", {4, 2, 3}, "dy", {4, 6, 30}, "#Function@y@x,y,dx,dy@ @ @"});
+    desc.Frames = {{1, 1, 8, 40, 3}};
+    desc.Titles = {{"Valori", 1, 20, 1}};
+    return desc;
+}
+
+void Key(QWidget* target, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+void Click(QWidget* target)
+{
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &click);
+}
+
+class InpFrmTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        caller.setGeometry(100, 100, 800, 600);
+        caller.show();
+        frm.SetCallerLock(&lock);
+    }
+
+    // Shows the form and plays the user's part while its modal loop runs;
+    // a form the user left open (a failed check) is closed after it.
+    void Show(std::function<void()> user)
+    {
+        QTimer::singleShot(0, [this, user] {
+            EXPECT_EQ(QApplication::activeModalWidget(), &frm);
+            EXPECT_FALSE(caller.isEnabled());
+            user();
+            if (frm.isVisible())
+                frm.reject();
+        });
+        frm.ShowModal(form, &caller);
+    }
+
+    // The row under the editor, from where the window put it.
+    int EditorRow() const
+    {
+        const QRect editor = frm.txtGet()->geometry();
+        for (std::size_t i = 1; i < frm.lblVal().size(); ++i)
+            if (frm.lblVal()[i]->geometry().contains(editor))
+                return static_cast<int>(i);
+        return 0;
+    }
+
+    CallerWindow caller;
+    WindowLock lock{&caller};
+    CellGrid grid;
+    InpFrm frm{grid, kForm};
+    InpDesc desc = Rows();
+    CmpFormula cmp;
+    FakeMessageBox box;
+    FakeSound sound;
+    InpForm form{desc, cmp, box, sound};
+};
+
+TEST_F(InpFrmTest, ArrowsAndEnterMoveTheEditorAndEscapeCancels)
+{
+    form.Open();
+    std::vector<int> rows;
+    Show([&] {
+        EXPECT_EQ(frm.windowTitle(), QStringLiteral("TORVAN: Prova"));
+        EXPECT_EQ(frm.lblVal().size(), 4u);
+        EXPECT_EQ(frm.txtGet()->text(), QStringLiteral("1.5"));
+        EXPECT_EQ(frm.lblVal()[2]->alignment() & Qt::AlignRight, Qt::AlignRight);
+        rows.push_back(EditorRow());
+        for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}) {
+            Key(frm.txtGet(), key);
+            rows.push_back(EditorRow());
+        }
+        Key(frm.txtGet(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(rows, (std::vector<int>{1, 2, 3, 1, 3, 1}));
+    EXPECT_FALSE(form.Accepted());
+    EXPECT_TRUE(caller.isEnabled());
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_EQ(frm.lblVal().size(), 1u);  // the fields go with the form
+    EXPECT_EQ(sound.Beeps, 0);
+}
+
+TEST_F(InpFrmTest, ACommaIsRefusedWithThreeBeepsAndThePointAccepted)
+{
+    form.Open();
+    Show([&] {
+        frm.txtGet()->setText(QStringLiteral("2,5"));
+        Key(frm.txtGet(), Qt::Key_Return);
+        EXPECT_EQ(EditorRow(), 1);
+        EXPECT_EQ(frm.txtGet()->text(), QStringLiteral("2,5"));
+        EXPECT_EQ(sound.Beeps, 3);
+        frm.cmdEse()->click();  // the row still fails: the form stays
+        EXPECT_EQ(sound.Beeps, 6);
+        EXPECT_TRUE(frm.isVisible());
+
+        frm.txtGet()->setText(QStringLiteral("2.50"));
+        Key(frm.txtGet(), Qt::Key_Down);
+        EXPECT_EQ(frm.lblVal()[1]->text(), QStringLiteral("2.5"));
+        frm.cmdEse()->click();
+    });
+    EXPECT_TRUE(form.Accepted());
+    EXPECT_EQ(desc.Rows[1].InpVal, "2.5");
+    EXPECT_EQ(desc.Rows[2].InpVal, "-2");
+    EXPECT_EQ(sound.Beeps, 6);
+}
+
+TEST_F(InpFrmTest, AClickOnAFieldMovesThereAndRinunciaValidatesNothing)
+{
+    form.Open();
+    Show([&] {
+        Click(frm.lblVal()[3]);
+        EXPECT_EQ(EditorRow(), 3);
+        frm.txtGet()->setText(QStringLiteral("x+"));
+        frm.cmdRin()->click();
+    });
+    EXPECT_FALSE(form.Accepted());
+    EXPECT_TRUE(box.Plain.empty());
+    EXPECT_EQ(sound.Beeps, 0);
+    EXPECT_EQ(desc.Rows[3].InpVal, "dy");
+}
+
+TEST_F(InpFrmTest, AFailingFormulaShowsItsMessageOnceWhenEseguiIsClicked)
+{
+    form.Open();
+    Show([&] {
+        form.lblVal_Click(3);
+        frm.txtGet()->setText(QStringLiteral("x+"));
+        frm.cmdEse()->click();
+        EXPECT_EQ(box.Plain.size(), 1u);
+        EXPECT_TRUE(frm.isVisible());
+        frm.close();  // through the frame: "&Rinuncia"
+    });
+    EXPECT_FALSE(form.Accepted());
+    EXPECT_EQ(box.Plain.size(), 1u);
+    EXPECT_EQ(sound.Beeps, 3);
+}
+
+// Leaving the editor for a button of the form validates the row; a failure
+// keeps the editor on it and shows a formula's message once.
+TEST_F(InpFrmTest, TabbingOutOfTheEditorValidatesTheRow)
+{
+    form.Open();
+    Show([&] {
+        QApplication::setActiveWindow(&frm);
+        frm.txtGet()->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), frm.txtGet());
+        frm.txtGet()->setText(QStringLiteral("2,5"));
+        Key(frm.txtGet(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), frm.txtGet());
+        EXPECT_EQ(sound.Beeps, 3);
+
+        frm.txtGet()->setText(QStringLiteral("2.5"));
+        Click(frm.lblVal()[3]);
+        frm.txtGet()->setText(QStringLiteral("x+"));
+        Key(frm.txtGet(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), frm.txtGet());
+        EXPECT_EQ(box.Plain.size(), 1u);
+
+        frm.txtGet()->setText(QStringLiteral("x+dy"));
+        Key(frm.txtGet(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), frm.cmdEse());
+        EXPECT_EQ(form.InpRow(), 0);  // parked
+        frm.reject();
+    });
+    EXPECT_EQ(sound.Beeps, 6);
+    EXPECT_EQ(box.Plain.size(), 1u);
+}
+
+TEST_F(InpFrmTest, TheFormKeepsItsSize)
+{
+    form.Open();
+    QSize shown;
+    Show([&] {
+        shown = frm.size();
+        frm.resize(shown + QSize(50, 50));
+        EXPECT_EQ(frm.size(), shown);
+        frm.reject();
+    });
+    EXPECT_EQ(grid.CharW > 0, true);
+    EXPECT_EQ(shown.width(), TwipsToPixels(40.0 * grid.CharW, ScreenMetricsOf().TwipsPerPixelX));
+}
+
+}  // namespace
