@@ -44,7 +44,8 @@ std::string AbandonMessage(const MinSumSqResult& r)
 FitPanelContent PanelContent(const RunState& state)
 {
     const ParSet& par = state.Par;
-    return {state.Mod.FunText, par.ParNames, par.NPar, par.NFree, par.ParMap, par.ParVal, state.Data.NDat};
+    return {state.Mod.FunText, par.ParNames, par.ParNameMaxLen, par.NPar,
+            par.NFree, par.ParMap, par.ParVal, state.Data.NDat};
 }
 
 // One pass of the minimiser with the given y uncertainties; true when it

@@ -42,8 +42,7 @@ double FitPanel::SteadySeconds()
 FitPanel::FitPanel(OutputWindow& out, const ProgramWindow* caller, CellGrid& grid, FitPanelContent content,
                    std::function<double()> seconds)
     : out_(out), caller_(caller), grid_(grid), content_(std::move(content)), seconds_(std::move(seconds)),
-      layout_(MakeFitPanelLayout(content_.FunText, ParNameMaxLen(content_.ParNames, content_.NPar), content_.NFree,
-                                 content_.NPar))
+      layout_(MakeFitPanelLayout(content_.FunText, content_.NameMaxLen, content_.NFree, content_.NPar))
 {
 }
 

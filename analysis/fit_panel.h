@@ -27,6 +27,7 @@ struct MinSumSqResult;
 struct FitPanelContent {
     std::string FunText;
     std::string ParNames;
+    int NameMaxLen = 1;  // the longest parameter name
     int NPar = 0;
     int NFree = 0;
     std::vector<int> ParMap;

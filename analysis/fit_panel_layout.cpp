@@ -38,14 +38,6 @@ std::string ParNameSlot(const std::string& parNames, int p)
     return slot;
 }
 
-int ParNameMaxLen(const std::string& parNames, int nPar)
-{
-    int longest = 1;
-    for (int p = 1; p <= nPar; ++p)
-        longest = std::max(longest, static_cast<int>(TrimBlanks(ParNameSlot(parNames, p)).size()));
-    return longest;
-}
-
 int TableParameter(const std::vector<int>& parMap, int nFree, int nPar, int p)
 {
     return parMap[static_cast<std::size_t>(p <= nFree ? p : nPar - p + nFree + 1)];

@@ -16,10 +16,6 @@ struct FitPanelLayout {
 // funText: the model's text; nameMaxLen: the longest parameter name.
 FitPanelLayout MakeFitPanelLayout(const std::string& funText, int nameMaxLen, int nFree, int nPar);
 
-// The length of the longest of the first nPar names packed in 5-character
-// slots after the slots of y and x, blanks left out; at least 1.
-int ParNameMaxLen(const std::string& parNames, int nPar);
-
 // The name of parameter p (1-based) in its 5-character slot.
 std::string ParNameSlot(const std::string& parNames, int p);
 

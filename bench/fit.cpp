@@ -1,9 +1,10 @@
 // The fit of a damped oscillation A exp(-B x) sin(b x + c) to 1000 noisy
 // points, four free parameters: the minimiser alone (no panel) with the
 // model through its built-in forms and as a user function, the whole fit
-// with its panel drawn on a recording surface, and in the same run GSL's
-// Levenberg-Marquardt on the same data from the same start, its Jacobian by
-// finite differences as the minimiser has none either.
+// with its panel drawn in the output window on the offscreen platform, and
+// in the same run GSL's Levenberg-Marquardt on the same data from the same
+// start, its Jacobian by finite differences as the minimiser has none either.
+#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <gsl/gsl_blas.h>
 #include <gsl/gsl_multifit_nlinear.h>
@@ -20,9 +21,8 @@
 #include "analysis/fit_residuals.h"
 #include "analysis/min_sum_sq.h"
 #include "formula/compile_definition.h"
-#include "platform/recording_surface.h"
 #include "shell/message_box.h"
-#include "shell/output_window.h"
+#include "shell/qt/frm_out.h"
 #include "shell/run_state.h"
 
 namespace {
@@ -143,25 +143,13 @@ public:
     void PlainMsg(const std::string&, const std::string&) override {}
 };
 
-class RecordingOutput : public OutputWindow {
-public:
-    void OutShow(const ProgramWindow*, int, int, const std::vector<std::string>&, const std::string&,
-                 const std::string&) override
-    {
-        surface.Clear();
-    }
-    void FrmOut_Exit() override {}
-    DrawingSurface& Surface() override { return surface; }
-    RecordingSurface surface{120, 240};
-};
-
 void WholeFitWithPanel(benchmark::State& bench)
 {
     RunState fresh = OscillationState();
     UseBuiltInForms(fresh);
     RunState s = fresh;
     SilentBox box;
-    RecordingOutput out;
+    FrmOut out(s.Grid, s.FntText, s.FntSans);
     for (auto _ : bench) {
         s.Par = fresh.Par;
         FitDriver(s, box, out, nullptr);
@@ -172,6 +160,9 @@ BENCHMARK(WholeFitWithPanel)->Unit(benchmark::kMillisecond);
 
 long long gslCalls = 0;
 
+// The weighted residuals of the same model written out in C++: GSL gets the
+// model as a plain function, the minimiser through the program's checked
+// evaluation.
 int GslResiduals(const gsl_vector* p, void* data, gsl_vector* f)
 {
     ++gslCalls;
@@ -220,3 +211,14 @@ void GslLevenbergMarquardt(benchmark::State& bench)
 BENCHMARK(GslLevenbergMarquardt)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
