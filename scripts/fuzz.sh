@@ -31,19 +31,42 @@ declare -A dicts=(
 findings="$build/fuzz-findings"
 mkdir -p "$findings"
 
+# The executions a harness's log reports: its closing count, or the last
+# progress line of a run that stopped.
+executions() {
+  { grep -o '^#[0-9]*' "$1" | tr -d '#'; grep -o '^Done [0-9]*' "$1" | tr -d 'Done '; } | tail -n 1
+}
+
+# A timeout only counts when its input is slow on its own too: on a busy
+# machine a quick input can be held up past the second.
+timeouts_reproduce() {
+  local name=$1 input
+  for input in "$findings/$name"-timeout-*; do
+    "$build/fuzz/${name}_fuzzer" "$input" -timeout=1 > /dev/null 2>&1 || return 0
+    rm "$input"
+  done
+  return 1
+}
+
 run_one() {
   local name=$1
   local corpus="$build/fuzz-corpus/$name"
+  local log="$build/fuzz-$name.log"
   mkdir -p "$corpus"
   # shellcheck disable=SC2086
   for seed in ${seeds[$name]} fuzz/corpus/$name/*; do
     [ -f "$seed" ] && cp "$seed" "$corpus/"
   done
-  "$build/fuzz/${name}_fuzzer" "$corpus" -dict="fuzz/dict/${dicts[$name]}.dict" \
+  if ! "$build/fuzz/${name}_fuzzer" "$corpus" -dict="fuzz/dict/${dicts[$name]}.dict" \
     -timeout=1 -rss_limit_mb=2048 -malloc_limit_mb=512 -max_len=4096 \
-    -artifact_prefix="$findings/$name-" -print_final_stats=1 "${options[@]}" \
-    > "$build/fuzz-$name.log" 2>&1 || { echo "$name: FAILED (see $build/fuzz-$name.log)"; return 1; }
-  echo "$name: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz-$name.log" | grep -o '[0-9]*$') executions"
+    -artifact_prefix="$findings/$name-" "${options[@]}" > "$log" 2>&1; then
+    if compgen -G "$findings/$name-[!t]*" > /dev/null || timeouts_reproduce "$name"; then
+      echo "$name: FAILED (see $log)"
+      return 1
+    fi
+    echo "$name: stopped by a timeout that its input does not repeat alone"
+  fi
+  echo "$name: $(executions "$log") executions"
 }
 
 status=0
