@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libgsl-dev
   xvfb xauth poppler-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()
