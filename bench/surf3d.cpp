@@ -4,11 +4,11 @@
 // the geometry from the painting.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cmath>
 #include <vector>
 
 #include "graphics/velt_cls.h"
+#include "offscreen_benchmark_main.h"
 #include "platform/qt/graph_window.h"
 
 namespace {
@@ -84,6 +84,8 @@ public:
     RgbColor ForeColor() const override { return fore_; }
     RgbColor FillColor() const override { return fill_; }
     int FillStyle() const override { return style_; }
+    int LineWidth() const override { return 1; }
+    int LineStyle() const override { return 0; }
     void SetClip(const PixelRect&) override {}
     void Line(PixelPoint, PixelPoint) override {}
     void Polyline(const std::vector<PixelPoint>& p) override { benchmark::DoNotOptimize(p.data()); }
@@ -119,11 +121,5 @@ BENCHMARK(SurfaceGeometryOnly)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }

@@ -17,6 +17,7 @@ void VeltCls::VeltClip(double xi, double yi, double xf, double yf)
     if (clip.WholeSurface)
         VeltDev->Show();
     VeltDev->SetClip(clip.Rect);
+    ClipPixels = clip.Rect;
 }
 
 void VeltCls::VeltMakeMark(double fdim, int jMark)

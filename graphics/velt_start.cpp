@@ -42,6 +42,7 @@ bool VeltCls::VeltGrStr(GraphBackend& VeltOut, const std::string& VeltOri, float
     start.TopTwips = kGraphTopTwips;
     if (!VeltOut.Start(start))
         return false;
+    ClipPixels.reset();
     VeltOut.SetForeColor(kBlack);
 
     const SurfaceSize surface = VeltOut.Surface();

@@ -10,6 +10,8 @@
 #include "analysis/qt/sel_fun.h"
 #include "platform/qt/bell_sound.h"
 #include "platform/qt/program_launcher.h"
+#include "shell/qt/editor_menu.h"
+#include "shell/qt/frm_edi.h"
 #include "shell/qt/frm_msg.h"
 #include "shell/qt/frm_out.h"
 #include "shell/qt/inp_frm.h"
@@ -44,9 +46,12 @@ int main(int argc, char** argv)
     window.AddSecondaryWindow(&out);
     window.AddSecondaryWindow(&inpFrm);
     inpFrm.SetCallerLock(&window.Lock());
+    FrmEdi editor(&window, window.Lock(), state.FntText);
+    window.AddSecondaryWindow(&editor);
     ConnectDataMenu(window, state, services);
     ConnectFunctionMenu(window, state, services, selFun, loaFun);
     ConnectParamMenu(window, state, services);
+    ConnectEditorMenus(window, state, services, editor);
     ConnectFitMenu(window, state, services);
     window.Form_Load();
     return app.exec();
