@@ -4,7 +4,6 @@
 // with its panel drawn in the output window on the offscreen platform, and
 // in the same run GSL's Levenberg-Marquardt on the same data from the same
 // start, its Jacobian by finite differences as the minimiser has none either.
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <gsl/gsl_blas.h>
 #include <gsl/gsl_multifit_nlinear.h>
@@ -21,6 +20,7 @@
 #include "analysis/fit_residuals.h"
 #include "analysis/min_sum_sq.h"
 #include "formula/compile_definition.h"
+#include "offscreen_benchmark_main.h"
 #include "shell/message_box.h"
 #include "shell/qt/frm_out.h"
 #include "shell/run_state.h"
@@ -214,11 +214,5 @@ BENCHMARK(GslLevenbergMarquardt)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }

@@ -4,11 +4,11 @@
 // the geometry from the painting.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cmath>
 #include <vector>
 
 #include "graphics/velt_cls.h"
+#include "offscreen_benchmark_main.h"
 #include "platform/qt/graph_window.h"
 
 namespace {
@@ -121,11 +121,5 @@ BENCHMARK(SurfaceGeometryOnly)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }
