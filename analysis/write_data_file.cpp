@@ -59,7 +59,11 @@ std::string DataFileText(const DataSet& data)
 
 DataFileWrite WriteDataFile(const std::string& file, const DataSet& data)
 {
-    const std::string text = DataFileText(data);
+    return WriteFileText(file, DataFileText(data));
+}
+
+DataFileWrite WriteFileText(const std::string& file, const std::string& text)
+{
     const auto path = OemPath(file);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)

@@ -13,3 +13,6 @@ enum class DataFileWrite { Ok, OpenFailed, WriteFailed };
 // file was opened but does not hold the whole text afterwards (disk full, the
 // file removed meanwhile).
 DataFileWrite WriteDataFile(const std::string& file, const DataSet& data);
+
+// Writes text as it stands into file (created or emptied), checked the same way.
+DataFileWrite WriteFileText(const std::string& file, const std::string& text);

@@ -2,6 +2,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "analysis/mc_density_file.h"
 #include "analysis/qt/data_menu.h"
 #include "analysis/qt/function_menu.h"
 #include "analysis/qt/loa_fun.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     ConnectDataMenu(window, state, services);
     ConnectFunctionMenu(window, state, services, selFun, loaFun);
     ConnectParamMenu(window, state, services);
+    out.SetSaveFile([&] { WriteMonteCarloDensity(state, box); });
     window.Form_Load();
     return app.exec();
 }
