@@ -4,7 +4,7 @@
 
 #include "analysis/dat_format.h"
 #include "analysis/mc_histogram.h"
-#include "analysis/write_data_file.h"
+#include "platform/file_bytes.h"
 #include "shell/message_box.h"
 #include "shell/number_picture.h"
 #include "shell/run_state.h"
@@ -59,6 +59,6 @@ void WriteMonteCarloDensity(RunState& state, MessageBox& box)
     // The histogram now holds densities: a second save would merge and
     // divide them again.
     mc.McN = 0;
-    if (WriteFileText(mc.McFile, text) != DataFileWrite::Ok)
+    if (WriteFileBytes(mc.McFile, text) != FileWrite::Ok)
         box.PlainMsg("Scrittura del File: " + mc.McFile + " NON Riuscita!", "");
 }

@@ -1,13 +1,9 @@
 #include "analysis/write_data_file.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <vector>
 
 #include "analysis/dat_format.h"
 #include "analysis/data_set.h"
-#include "platform/oem_path.h"
 #include "shell/number_picture.h"
 
 namespace {
@@ -59,22 +55,5 @@ std::string DataFileText(const DataSet& data)
 
 DataFileWrite WriteDataFile(const std::string& file, const DataSet& data)
 {
-    return WriteFileText(file, DataFileText(data));
-}
-
-DataFileWrite WriteFileText(const std::string& file, const std::string& text)
-{
-    const auto path = OemPath(file);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return DataFileWrite::OpenFailed;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (out.fail())
-        return DataFileWrite::WriteFailed;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size != text.size())
-        return DataFileWrite::WriteFailed;
-    return DataFileWrite::Ok;
+    return WriteFileBytes(file, DataFileText(data));
 }

@@ -14,6 +14,7 @@
 // of a figure or a graph file catches it. Text never fails its caller.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,19 @@ public:
     void VeltTraLine(double xi, double yi, double xf, double yf, std::string& LinPat);
     // One straight line between points in device twips.
     void VeltLineScr(double xi, double yi, double xf, double yf);
+    // One mark of type VeltMarkTyp and radius VeltMarkDim mm centred on a
+    // user point (graphics/mark_shape.h), outlined solid; colours, fill and
+    // line are as before afterwards. A point that is not a finite number
+    // throws GraphError.
     void VeltMark(double x, double y);
+    // x rounded in place to 4 decimals, and its text (".5", "-.25", "3").
     std::string basnum2str(double& x);
+    // A horizontal axis from user x xi to xf at user y, in nx intervals,
+    // ticks dy mm long (upwards when positive; minor ticks on a logarithmic
+    // axis, whose ends are exponents), tick labels when iscript and the
+    // title xlab, on the side opposite the ticks. Fewer than 1 or more than
+    // kMaxAxisDivisions intervals (graphics/axis_ticks.h), or ends that are
+    // not finite, throw GraphError before anything is drawn.
     void VeltOaxis(double xi, double xf, double y, int nx, double dy, bool ilog, bool iscript,
                    const std::string& xlab);
     // A pen fdim tenths of a millimetre wide of line type itra (1 solid,
@@ -106,6 +118,9 @@ public:
     // iCentr 0 starts, 1 centres, 2 ends the text there, at the middle of its
     // height; iRot degrees counter-clockwise; iPunti points.
     void VeltWPrint(double x, double y, int iCentr, double iRot, double iPunti, const std::string& Text);
+    // A vertical axis, as VeltOaxis: ticks to the right when dx > 0, labels
+    // then right-aligned on the left and the title beyond them, reading
+    // upwards.
     void VeltVaxis(double yi, double yf, double x, int ny, double dx, bool ilog, bool iscript,
                    const std::string& yLab);
     // Maps the page interval XiL..XfL (cm) onto the user interval XiU..XfU;
@@ -115,7 +130,9 @@ public:
     [[nodiscard]] bool VeltXMap(double XiL, double XfL, double XiU, double XfU);
     [[nodiscard]] bool VeltYMap(double YiL, double YfL, double YiU, double YfU);
     void VeltMakeMark(double fdim, int jMark);
-    void Makescale(double xi, double xf, std::vector<std::string>& xsc, int ndx, bool ilog, int& xmaxlen,
+    // The tick labels of an axis (graphics/tick_labels.h) in xsc(0 to ndx);
+    // none for a count of intervals that no axis can have.
+    void Makescale(double xi, double xf, std::vector<std::string>& xsc, int ndx, bool ilog, double& xmaxlen,
                    bool isy);
     // Rotates a 16-bit value left by ish bit positions (a negative count
     // rotates right).
@@ -161,6 +178,10 @@ public:
     // could be filled: the printer has no picture to read, or the point lies
     // on the border or outside the clip.
     bool VeltFill(double x, double y, RgbColor LimitColor);
+    // A data set (points 1 to NumPnt of the arrays): error bars with caps in
+    // y, and in x when kXpntErr, then a mark on every point, each axis linear
+    // or logarithmic (graphics/error_bar.h). Arrays shorter than that throw
+    // GraphError before anything is drawn.
     void PlotData(const std::vector<double>& Xpnt, const std::vector<double>& ErrXpnt,
                   const std::vector<double>& Ypnt, const std::vector<double>& ErrYpnt, int NumPnt,
                   bool kXpntErr, bool iXLog, bool iYLog);
@@ -196,6 +217,21 @@ private:
     double xPixelsPerUnit() const;
     double yPixelsPerUnit() const;
 
+    // What the device was last told of colours and fill, so that a mark can
+    // change them and put them back. A new surface starts black on a
+    // transparent fill.
+    struct DevicePaint {
+        RgbColor Fore = 0;
+        RgbColor Fill = 0;
+        int FillStyle = 1;
+    };
+    // The edge of the plot area (the clip rectangle, or the surface) that
+    // the small values of an axis point to, in device twips.
+    double xLowEdgeScr() const;
+    double yLowEdgeScr() const;
+
+    DevicePaint Paint;
+    std::optional<PixelRect> ClipPixels;  // the last clip rectangle
     bool iPrinter = false;
     int kOri = 0;  // 1 portrait, 2 landscape
     std::string FntName;
@@ -204,6 +240,7 @@ private:
     double ScrW = 0, ScrH = 0;
     double XlScr = 0, XrScr = 0, YtScr = 0, YbScr = 0;
     double PixW = 0, PixH = 0;
+    int DevLineWidth = 1;  // the device's line width in pixels, which a mark puts back
     int DevLineStyle = 0;  // the device's line style, kept by a pen of the dash engine
     std::array<std::string, 5> DashEl;  // dash states of styles 1 to 4 of the current pen
     LenLettTable LenLett{};

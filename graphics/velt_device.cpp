@@ -7,9 +7,24 @@ void VeltCls::VeltRefresh() { VeltDev->Refresh(); }
 void VeltCls::VeltHide() { VeltDev->Hide(); }
 void VeltCls::VeltShow() { VeltDev->Show(); }
 void VeltCls::VeltClear() { VeltDev->Clear(); }
-void VeltCls::VeltColor(RgbColor Color) { VeltDev->SetForeColor(Color); }
-void VeltCls::VeltFillColor(RgbColor Color) { VeltDev->SetFillColor(Color); }
-void VeltCls::VeltFillStyle(int iFillStyle) { VeltDev->SetFillStyle(iFillStyle & 7); }
+
+void VeltCls::VeltColor(RgbColor Color)
+{
+    Paint.Fore = Color;
+    VeltDev->SetForeColor(Color);
+}
+
+void VeltCls::VeltFillColor(RgbColor Color)
+{
+    Paint.Fill = Color;
+    VeltDev->SetFillColor(Color);
+}
+
+void VeltCls::VeltFillStyle(int iFillStyle)
+{
+    Paint.FillStyle = iFillStyle & 7;
+    VeltDev->SetFillStyle(Paint.FillStyle);
+}
 
 void VeltCls::VeltClip(double xi, double yi, double xf, double yf)
 {
@@ -17,6 +32,7 @@ void VeltCls::VeltClip(double xi, double yi, double xf, double yf)
     if (clip.WholeSurface)
         VeltDev->Show();
     VeltDev->SetClip(clip.Rect);
+    ClipPixels = clip.Rect;
 }
 
 void VeltCls::VeltMakeMark(double fdim, int jMark)

@@ -40,6 +40,7 @@ void VeltCls::VeltPen(double fdim, int itra)
     const int style = PenStyle(itra);
     const double twipsPerPixel = ScrW / PixW;
     const int width = PenWidthPixels(iPrinter, fdim, twipsPerPixel);
+    DevLineWidth = width;
     kVeltPen = style;
     if (VeltUseTra && style > 0) {
         DashEl = DashPatterns(width, twipsPerPixel);

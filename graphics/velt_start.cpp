@@ -42,7 +42,8 @@ bool VeltCls::VeltGrStr(GraphBackend& VeltOut, const std::string& VeltOri, float
     start.TopTwips = kGraphTopTwips;
     if (!VeltOut.Start(start))
         return false;
-    VeltOut.SetForeColor(kBlack);
+    ClipPixels.reset();
+    VeltColor(kBlack);
 
     const SurfaceSize surface = VeltOut.Surface();
     if (surface.PixW <= 0 || surface.PixH <= 0 || !(surface.ScrW > 0) || !(surface.ScrH > 0))

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "platform/qt/font_map.h"
+#include "platform/qt/frame_size.h"
 #include "platform/qt/image_view.h"
 #include "platform/qt/oem_text.h"
 #include "shell/msg_layout.h"
@@ -80,7 +81,7 @@ void FrmMsg::ShowTextAndControls(const MsgCall& call)
     const double tx = screen_.TwipsPerPixelX;
     const double ty = screen_.TwipsPerPixelY;
     const ScreenMetrics screen = ScreenMetricsOf();
-    const QSize frame = FrameSize(dynamic_cast<const QWidget*>(call.Caller));
+    const QSize frame = WindowFrameSize(*this, dynamic_cast<const QWidget*>(call.Caller));
     MsgBoxMetrics box;
     box.IconSide = kIconPixels * tx;
     box.FrameWidth = frame.width() * tx;
@@ -122,18 +123,6 @@ void FrmMsg::ShowTextAndControls(const MsgCall& call)
         icon->move(TwipsToPixels(layout.IconLeft, tx), TwipsToPixels(layout.IconTop, ty));
         icon->show();
     }
-}
-
-// Outer size - inner size of the box. The platform knows the box's frame
-// only once the box has been shown; until then the caller's top-level
-// window, framed the same way, stands in for it.
-QSize FrmMsg::FrameSize(const QWidget* caller) const
-{
-    const QSize own = frameGeometry().size() - size();
-    if (!own.isNull() || !caller)
-        return own;
-    const QWidget* window = caller->window();
-    return window->frameGeometry().size() - window->size();
 }
 
 // The caller owns the box while it is shown (the box stays above it)

@@ -27,7 +27,6 @@ private:
     QPushButton* CmdMsgElement(int index);
     void ShowTextAndControls(const MsgCall& call);
     void SetOwner(const MsgCall& call);
-    QSize FrameSize(const QWidget* caller) const;
 
     ScreenMetrics screen_;
     ImageView* text_;

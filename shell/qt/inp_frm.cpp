@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "platform/qt/frame_size.h"
 #include "platform/qt/image_view.h"
 #include "platform/qt/oem_text.h"
 #include "platform/qt/qt_color.h"
@@ -56,10 +57,8 @@ InpFrm::InpFrm(CellGrid& grid, const FontSpec& font)
     txtGet_->setFrame(false);
     txtGet_->setTextMargins(0, 0, 0, 0);
     txtGet_->installEventFilter(this);
-    for (QPushButton* button : {cmdRin_, cmdEse_}) {
+    for (QPushButton* button : {cmdRin_, cmdEse_})
         button->setFocusPolicy(Qt::TabFocus);
-        button->setAutoDefault(false);
-    }
     setTabOrder(txtGet_, cmdEse_);
     setTabOrder(cmdEse_, cmdRin_);
     connect(cmdRin_, &QPushButton::clicked, this, &InpFrm::reject);
@@ -108,7 +107,7 @@ void InpFrm::Build(const ProgramWindow* caller)
 {
     const double tx = screen_.TwipsPerPixelX;
     const double ty = screen_.TwipsPerPixelY;
-    const QSize frame = FrameSize(dynamic_cast<const QWidget*>(caller));
+    const QSize frame = WindowFrameSize(*this, dynamic_cast<const QWidget*>(caller));
     const auto callerRect = caller ? caller->OuterRectTwips() : std::nullopt;
     layout_ = LayoutInputForm(form_->Desc(), area_->Surface(), frame.width() * tx, frame.height() * ty, callerRect);
     grid_ = layout_.Grid;
@@ -255,17 +254,6 @@ void InpFrm::reject()
     if (form_)
         form_->CmdRin_Click();
     QDialog::reject();
-}
-
-// Outer size - inner size. The platform knows the form's frame only once it
-// has been shown; until then the caller's top-level window stands in.
-QSize InpFrm::FrameSize(const QWidget* caller) const
-{
-    const QSize own = frameGeometry().size() - size();
-    if (!own.isNull() || !caller)
-        return own;
-    const QWidget* window = caller->window();
-    return window->frameGeometry().size() - window->size();
 }
 
 QRect InpFrm::ToPixels(const InpRect& rect) const

@@ -60,7 +60,6 @@ private:
     void TakeEditorText();
     void OnFocusChanged(QWidget* old, QWidget* now);
     void cmdEse_Click();
-    QSize FrameSize(const QWidget* caller) const;
     QRect ToPixels(const InpRect& rect) const;
 
     CellGrid& grid_;

@@ -4,12 +4,15 @@
 
 #include "analysis/mc_density_file.h"
 #include "analysis/qt/data_menu.h"
+#include "analysis/qt/fit_menu.h"
 #include "analysis/qt/function_menu.h"
 #include "analysis/qt/loa_fun.h"
 #include "analysis/qt/param_menu.h"
 #include "analysis/qt/sel_fun.h"
 #include "platform/qt/bell_sound.h"
 #include "platform/qt/program_launcher.h"
+#include "shell/qt/editor_menu.h"
+#include "shell/qt/frm_edi.h"
 #include "shell/qt/frm_msg.h"
 #include "shell/qt/frm_out.h"
 #include "shell/qt/inp_frm.h"
@@ -44,9 +47,13 @@ int main(int argc, char** argv)
     window.AddSecondaryWindow(&out);
     window.AddSecondaryWindow(&inpFrm);
     inpFrm.SetCallerLock(&window.Lock());
+    FrmEdi editor(&window, window.Lock(), state.FntText);
+    window.AddSecondaryWindow(&editor);
     ConnectDataMenu(window, state, services);
     ConnectFunctionMenu(window, state, services, selFun, loaFun);
     ConnectParamMenu(window, state, services);
+    ConnectEditorMenus(window, state, services, editor);
+    ConnectFitMenu(window, state, services);
     out.SetSaveFile([&] { WriteMonteCarloDensity(state, box); });
     window.Form_Load();
     return app.exec();

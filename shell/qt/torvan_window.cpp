@@ -159,6 +159,16 @@ std::optional<WindowRect> Torvan::OuterRectTwips() const
     return ::OuterRectTwips(*this, ScreenMetricsOf(screen()));
 }
 
+// Enabling the window again makes each menu of the bar re-enable its own
+// entry, whatever the menu state says: the state is applied once more after
+// them, so a lock given back leaves the menus as the refresh set them.
+void Torvan::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && isEnabled())
+        ApplyMenuState();
+}
+
 void Torvan::closeEvent(QCloseEvent* event)
 {
     Form_Unload();

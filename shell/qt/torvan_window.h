@@ -56,6 +56,7 @@ public:
     std::optional<WindowRect> OuterRectTwips() const override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

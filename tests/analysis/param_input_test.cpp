@@ -6,15 +6,9 @@
 #include <vector>
 
 #include "analysis/param_input_command.h"
-#include "fakes/fake_file_dialog.h"
-#include "fakes/fake_input_form.h"
 #include "fakes/fake_main_window.h"
-#include "fakes/fake_message_box.h"
-#include "fakes/fake_output_window.h"
-#include "fakes/fake_sound.h"
-#include "platform/program_launcher.h"
+#include "fakes/fake_services.h"
 #include "shell/run_state.h"
-#include "shell/shell_services.h"
 
 namespace {
 
@@ -161,20 +155,8 @@ TEST(ParamInput, PropagationFormStartsWithX)
     EXPECT_EQ(inp.Titles[5].InpTitle, "\xE5>0, Err.Max.<0 ");
 }
 
-class NoLauncher : public ProgramLauncher {
-public:
-    bool Start(const std::string&) override { return false; }
-};
-
-struct CommandFixture : testing::Test {
+struct CommandFixture : testing::Test, FakeServices {
     RunState state;
-    FakeMessageBox box;
-    FakeOutputWindow out;
-    FakeFileDialog dialog;
-    FakeSound sound;
-    NoLauncher launcher;
-    FakeInputForm form;
-    ShellServices services{box, out, dialog, sound, launcher, form};
     FakeMainWindow main{state};
 
     void SetUp() override { FourParameterModel(state); }
@@ -182,14 +164,14 @@ struct CommandFixture : testing::Test {
 
 TEST_F(CommandFixture, InitialParametersWithOneFixedSetTheFitAndRefresh)
 {
-    form.User = [](InpForm& f) {
+    Form.User = [](InpForm& f) {
         f.SetEditorText("2.5");
         f.txtGet_KeyDown(InpKey::Enter);
         f.lblVal_Click(8);
         f.SetEditorText("0");
         EXPECT_TRUE(f.cmdEse_Click());
     };
-    MenAdaPar_Click(state, services, main);
+    MenAdaPar_Click(state, Services, main);
     EXPECT_EQ(state.ErrFlag, kErrOk);
     EXPECT_EQ(state.Par.ParVal[1], 2.5);
     EXPECT_EQ(state.Par.NFree, 2);
@@ -201,13 +183,13 @@ TEST_F(CommandFixture, InitialParametersWithOneFixedSetTheFitAndRefresh)
 TEST_F(CommandFixture, CancellingTheFitInputChangesNothingAndLeavesErrFlagSet)
 {
     const ParSet before = state.Par;
-    form.User = [](InpForm& f) {
+    Form.User = [](InpForm& f) {
         f.SetEditorText("99");
         f.txtGet_KeyDown(InpKey::Down);
         f.SetEditorText("2,5");
         f.CmdRin_Click();
     };
-    MenAdaPar_Click(state, services, main);
+    MenAdaPar_Click(state, Services, main);
     EXPECT_EQ(state.ErrFlag, kErrFail);
     EXPECT_EQ(state.Par.ParVal, before.ParVal);
     EXPECT_FALSE(state.Par.ParGiven);
@@ -216,22 +198,22 @@ TEST_F(CommandFixture, CancellingTheFitInputChangesNothingAndLeavesErrFlagSet)
 
 TEST_F(CommandFixture, PropagationInputStoresValuesAndClearsErrFlagEitherWay)
 {
-    form.User = [](InpForm& f) { EXPECT_TRUE(f.cmdEse_Click()); };
-    MenSerPro_Click(state, services, main);
+    Form.User = [](InpForm& f) { EXPECT_TRUE(f.cmdEse_Click()); };
+    MenSerPro_Click(state, Services, main);
     EXPECT_TRUE(state.Prop.ParPropMode);
     EXPECT_EQ(state.ErrFlag, kErrOk);
     EXPECT_TRUE(state.Par.ParGiven);
     EXPECT_FALSE(state.Par.ParFree);
     EXPECT_EQ(state.Par.ParVal, (std::vector<double>{0, 1, 2, 3, 4}));
 
-    form.User = nullptr;  // closed through the frame
-    MenSerPro_Click(state, services, main);
+    Form.User = nullptr;  // closed through the frame
+    MenSerPro_Click(state, Services, main);
     EXPECT_EQ(state.ErrFlag, kErrOk);
     EXPECT_EQ(main.Refreshes.size(), 1u);
 
     state.Mod.FunDefined = false;
-    MenSerPro_Click(state, services, main);
-    EXPECT_EQ(form.Shown.size(), 2u);
+    MenSerPro_Click(state, Services, main);
+    EXPECT_EQ(Form.Shown.size(), 2u);
 }
 
 }  // namespace

@@ -2,33 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "fakes/fake_file_dialog.h"
-#include "fakes/fake_input_form.h"
 #include "fakes/fake_main_window.h"
-#include "fakes/fake_message_box.h"
-#include "fakes/fake_output_window.h"
-#include "fakes/fake_sound.h"
+#include "fakes/fake_services.h"
 #include "formula/compile_definition.h"
-#include "platform/program_launcher.h"
 #include "shell/run_state.h"
-#include "shell/shell_services.h"
 
 namespace {
 
-class NoLauncher : public ProgramLauncher {
-public:
-    bool Start(const std::string&) override { return false; }
-};
-
-struct ShowFixture : testing::Test {
+struct ShowFixture : testing::Test, FakeServices {
     RunState state;
-    FakeMessageBox box;
-    FakeOutputWindow out;
-    FakeFileDialog dialog;
-    FakeSound sound;
-    NoLauncher launcher;
-    FakeInputForm form;
-    ShellServices services{box, out, dialog, sound, launcher, form};
     FakeMainWindow main{state};
 
     // A model whose inner form is a user function of the catalogue, compiled
@@ -64,7 +46,7 @@ struct ShowFixture : testing::Test {
 TEST_F(ShowFixture, AFormulaRowGivesTheModelItsFormulaBackEitherWayOut)
 {
     for (const bool accept : {true, false}) {
-        form.User = [accept](InpForm& f) {
+        Form.User = [accept](InpForm& f) {
             f.SetEditorText("SQR(y)+dx*dy");
             f.txtGet_KeyDown(InpKey::Down);
             if (accept)
@@ -72,7 +54,7 @@ TEST_F(ShowFixture, AFormulaRowGivesTheModelItsFormulaBackEitherWayOut)
             else
                 f.CmdRin_Click();
         };
-        ShowInputForm(state, services, main);
+        ShowInputForm(state, Services, main);
         ExpectModelCompiled();
         EXPECT_EQ(state.ErrFlag, accept ? kErrOk : kErrFail) << accept;
     }
@@ -85,13 +67,13 @@ TEST_F(ShowFixture, ErrFlagSaysCancelledWhileTheFormIsOpenAndTheContinuationRuns
     AddInpRow(state.Inp, {"a", {7, 2, 3}, "1", {7, 6, -18}, "#Number"});
     AddInpRow(state.Inp, {"\xEB" "a", {7, 24, 3}, "1", {7, 28, -18}, "#Number"});
     state.Par.NPar = 1;
-    form.User = [this](InpForm& f) {
+    Form.User = [this](InpForm& f) {
         EXPECT_EQ(state.ErrFlag, kErrFail);
         f.cmdEse_Click();
         EXPECT_TRUE(main.Refreshes.empty());
         EXPECT_FALSE(state.Par.ParGiven);
     };
-    ShowInputForm(state, services, main);
+    ShowInputForm(state, Services, main);
     EXPECT_EQ(main.Refreshes.size(), 1u);
     EXPECT_TRUE(state.Par.ParFree);
 }
@@ -99,11 +81,11 @@ TEST_F(ShowFixture, ErrFlagSaysCancelledWhileTheFormIsOpenAndTheContinuationRuns
 TEST_F(ShowFixture, APurposeWithoutAContinuationOnlyStoresTheValues)
 {
     state.Inp.InpPurpose = 7;
-    form.User = [](InpForm& f) {
+    Form.User = [](InpForm& f) {
         f.SetEditorText("x+1");
         f.cmdEse_Click();
     };
-    ShowInputForm(state, services, main);
+    ShowInputForm(state, Services, main);
     EXPECT_EQ(state.Inp.Rows[1].InpVal, "x+1");
     EXPECT_TRUE(main.Refreshes.empty());
     EXPECT_EQ(state.ErrFlag, kErrOk);

@@ -190,6 +190,16 @@ TEST_F(InpFrmTest, TabbingOutOfTheEditorValidatesTheRow)
         EXPECT_EQ(QApplication::focusWidget(), frm.txtGet());
         EXPECT_EQ(sound.Beeps, 3);
 
+        // Another window taking the activation checks nothing.
+        QWidget other;
+        auto* otherEdit = new QLineEdit(&other);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        otherEdit->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), otherEdit);
+        QApplication::setActiveWindow(&frm);
+        EXPECT_EQ(sound.Beeps, 3);
+
         frm.txtGet()->setText(QStringLiteral("2.5"));
         Click(frm.lblVal()[3]);
         frm.txtGet()->setText(QStringLiteral("x+"));
@@ -201,8 +211,10 @@ TEST_F(InpFrmTest, TabbingOutOfTheEditorValidatesTheRow)
         Key(frm.txtGet(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), frm.cmdEse());
         EXPECT_EQ(form.InpRow(), 0);  // parked
-        frm.reject();
+        Key(frm.cmdEse(), Qt::Key_Return);
     });
+    EXPECT_TRUE(form.Accepted());
+    EXPECT_EQ(desc.Rows[3].InpVal, "x+dy");
     EXPECT_EQ(sound.Beeps, 6);
     EXPECT_EQ(box.Plain.size(), 1u);
 }

@@ -215,3 +215,16 @@ TEST(TorvanWindow, PanelsShowFileNamesAsWritten)
     EXPECT_EQ(s.window.Panels().Panel(0)->text(), "Dati: <b>x.dat");
     EXPECT_EQ(s.window.Panels().Panel(0)->textFormat(), Qt::PlainText);
 }
+
+TEST(TorvanWindow, MenusKeepTheirStatesWhenTheLockGivesTheWindowBack)
+{
+    StartedWindow s;
+    s.window.Form_Load();
+    const int owner = 0;
+    s.window.Lock().Take(&owner);
+    s.window.Lock().Release(&owner);
+    EXPECT_TRUE(s.window.isEnabled());
+    for (MenuItem item : {MenDatSav, MenAda, MenSerPro})
+        EXPECT_FALSE(s.window.Action(item)->isEnabled()) << MenuNodeOf(item).Name;
+    EXPECT_TRUE(s.window.Action(MenDat)->isEnabled());
+}

@@ -1,0 +1,143 @@
+#include "analysis/fit_covariance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "analysis/residual_function.h"
+
+namespace {
+
+// Relative size below which a diagonal element of R counts as 0: the
+// Jacobian then has no full rank and its inverse product means nothing.
+constexpr double kRankTolerance = 1e-13;
+
+// J (m x n, column-major: column i at i * m), reduced in place to R by
+// Householder reflections, which are applied to f as well (Q'f).
+bool HouseholderR(std::vector<double>& j, std::size_t m, std::size_t n, std::vector<double>& r,
+                  std::vector<double>& f)
+{
+    for (std::size_t k = 0; k < n; ++k) {
+        double* col = &j[k * m];
+        double norm = 0;
+        for (std::size_t i = k; i < m; ++i)
+            norm = std::hypot(norm, col[i]);
+        if (norm == 0)
+            return false;
+        const double alpha = col[k] > 0 ? -norm : norm;
+        col[k] -= alpha;
+        double vv = 0;
+        for (std::size_t i = k; i < m; ++i)
+            vv += col[i] * col[i];
+        for (std::size_t c = k + 1; c <= n; ++c) {
+            double* other = c < n ? &j[c * m] : f.data();
+            double dot = 0;
+            for (std::size_t i = k; i < m; ++i)
+                dot += col[i] * other[i];
+            const double factor = 2 * dot / vv;
+            for (std::size_t i = k; i < m; ++i)
+                other[i] -= factor * col[i];
+        }
+        r[k * n + k] = alpha;
+        for (std::size_t c = k + 1; c < n; ++c)
+            r[k * n + c] = j[c * m + k];
+    }
+    double largest = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        largest = std::max(largest, std::fabs(r[k * n + k]));
+    for (std::size_t k = 0; k < n; ++k)
+        if (!(std::fabs(r[k * n + k]) > kRankTolerance * largest))
+            return false;
+    return true;
+}
+
+// R^-1 R^-T and -R^-1 qf for an upper triangular R with a non-zero diagonal.
+JacobianSolution Solve(const std::vector<double>& r, const std::vector<double>& qf, std::size_t n)
+{
+    std::vector<double> inv(n * n, 0.0);  // R^-1, upper triangular
+    for (std::size_t c = 0; c < n; ++c) {
+        inv[c * n + c] = 1 / r[c * n + c];
+        for (std::size_t i = c; i-- > 0;) {
+            double sum = 0;
+            for (std::size_t k = i + 1; k <= c; ++k)
+                sum += r[i * n + k] * inv[k * n + c];
+            inv[i * n + c] = -sum / r[i * n + i];
+        }
+    }
+    std::vector<double> cov(n * n, 0.0);
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = 0; b < n; ++b) {
+            double sum = 0;
+            for (std::size_t k = std::max(a, b); k < n; ++k)
+                sum += inv[a * n + k] * inv[b * n + k];
+            cov[a * n + b] = sum;
+        }
+    std::vector<double> step(n, 0.0);
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t k = a; k < n; ++k)
+            step[a] -= inv[a * n + k] * qf[k];
+    return {std::move(cov), std::move(step)};
+}
+
+}  // namespace
+
+std::optional<JacobianSolution> SolveWithJacobian(ResidualFunction& residuals, std::span<const double> x,
+                                                  std::span<const double> f, std::span<const double> step,
+                                                  std::size_t m)
+{
+    const std::size_t n = x.size();
+    std::vector<double> j(m * n);
+    std::vector<double> moved(x.begin(), x.end());
+    std::vector<double> plus(m), minus(m);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double h = step[i];
+        if (!(h != 0) || !std::isfinite(h))
+            return std::nullopt;
+        moved[i] = x[i] + h;
+        const bool upOk = residuals.Residuals(moved, plus);
+        moved[i] = x[i] - h;
+        const bool downOk = residuals.Residuals(moved, minus);
+        moved[i] = x[i];
+        if (!upOk || !downOk)
+            return std::nullopt;
+        for (std::size_t p = 0; p < m; ++p) {
+            const double derivative = (plus[p] - minus[p]) / (2 * h);
+            if (!std::isfinite(derivative))
+                return std::nullopt;
+            j[i * m + p] = derivative;
+        }
+    }
+    std::vector<double> r(n * n, 0.0);
+    std::vector<double> qf(f.begin(), f.end());
+    if (!HouseholderR(j, m, n, r, qf))
+        return std::nullopt;
+    return Solve(r, qf, n);
+}
+
+std::vector<double> CovarianceFromDirections(std::span<const double> d, std::span<const double> h, std::size_t n)
+{
+    std::vector<double> cov(n * n, 0.0);
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = 0; b < n; ++b) {
+            double sum = 0;
+            for (std::size_t k = 0; k < n; ++k)
+                for (std::size_t l = 0; l < n; ++l)
+                    sum += d[k * n + a] * h[k * n + l] * d[l * n + b];
+            cov[a * n + b] = sum;
+        }
+    return cov;
+}
+
+ParameterErrors ErrorsFromCovariance(std::span<const double> cov, std::size_t n)
+{
+    ParameterErrors out{std::vector<double>(n, 0.0), std::vector<double>(n * n, 0.0)};
+    for (std::size_t i = 0; i < n; ++i) {
+        const double variance = cov[i * n + i];
+        out.Err[i] = variance > 0 && std::isfinite(variance) ? std::sqrt(variance) : 0;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t k = 0; k < n; ++k)
+            if (out.Err[i] > 0 && out.Err[k] > 0)
+                out.Corr[i * n + k] = cov[i * n + k] / out.Err[i] / out.Err[k];
+    return out;
+}

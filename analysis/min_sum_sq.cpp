@@ -1,0 +1,485 @@
+#include "analysis/min_sum_sq.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "analysis/fit_covariance.h"
+#include "analysis/fit_progress.h"
+#include "analysis/gram_inverse.h"
+#include "analysis/line_min.h"
+#include "analysis/residual_function.h"
+
+namespace {
+
+constexpr int kMaxRestarts = 3;
+constexpr int kLineMaxFun = 20;
+constexpr double kLineRelAcc = 0.1;
+// A step below this fraction of |x| + 1 is raised to 1e-05 |x|.
+constexpr double kMinRelativeStep = 1e-06;
+constexpr double kGuardStep = 1e-05;
+// Accuracies finer than this fraction of |x| are never asked for.
+constexpr double kFinestRelativeAccuracy = 2e-05;
+// sigma + tau q below this fraction of sigma: the residual change of the new
+// direction is parallel to the residual vector, and no direction is left.
+constexpr double kMinNewDirection = 1e-12;
+constexpr int kMaxRefinements = 5;
+// A refinement that lowers the sum by less than this fraction is the last.
+constexpr double kNegligibleDecrease = 1e-10;
+
+double SumOfSquares(std::span<const double> f)
+{
+    double sum = 0;
+    for (double v : f)
+        sum += v * v;
+    return sum;
+}
+
+double Dot(std::span<const double> a, std::span<const double> b)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        sum += a[i] * b[i];
+    return sum;
+}
+
+struct Point {
+    std::vector<double> X;
+    std::vector<double> F;
+};
+
+// How one start of the minimiser ended.
+enum class StartEnd { Converged, EvaluationLimit, Abandoned };
+
+class Powell {
+public:
+    Powell(ResidualFunction& residuals, std::size_t m, std::vector<double>& x, std::vector<double>& e, int maxfun,
+           double xstep, FitProgress& progress)
+        : residuals_(residuals), m_(m), n_(x.size()), x_(x), e_(e), maxfun_(maxfun), xstep_(xstep),
+          progress_(progress), f_(m), trial_(m), d_(n_ * n_), g_(n_ * m_)
+    {
+    }
+
+    MinSumSqResult Run()
+    {
+        MinSumSqResult result;
+        // From here on f_ always holds the residuals at x_, so neither a
+        // restart nor the final stage evaluates them again.
+        if (!Evaluate(x_, f_)) {
+            result.Outcome = FitOutcome::ModelFailure;
+            return result;
+        }
+        while (true) {
+            progress_.StartPass();
+            const StartEnd end = OneStart(result);
+            if (end == StartEnd::Abandoned)
+                return result;
+            std::vector<double> newtonStep;
+            ParameterErrors errors = Errors(newtonStep);
+            const bool restart = AdjustAccuracies(errors.Err) || !WithinAccuracies(newtonStep);
+            result.Outcome = end == StartEnd::Converged ? FitOutcome::Converged : FitOutcome::EvaluationLimit;
+            result.Iterations = iteration_;
+            if (restart && result.Restarts < kMaxRestarts) {
+                ++result.Restarts;
+                // The next start begins at the Gauss-Newton point when that
+                // is lower: fewer iterations to the same minimum.
+                Refine(newtonStep);
+                continue;
+            }
+            result.Reliable = !restart && end == StartEnd::Converged;
+            if (RefineAll(newtonStep, errors))
+                progress_.Update(iteration_, sumSq_, x_);
+            result.SumSq = sumSq_;
+            result.Err = std::move(errors.Err);
+            result.Corr = std::move(errors.Corr);
+            return result;
+        }
+    }
+
+private:
+    bool Evaluate(std::span<const double> at, std::span<double> f)
+    {
+        return residuals_.Residuals(at, f) && std::isfinite(SumOfSquares(f));
+    }
+
+    std::span<double> D(std::size_t k) { return {&d_[k * n_], n_}; }
+    std::span<double> G(std::size_t k) { return {&g_[k * m_], m_}; }
+
+    StartEnd OneStart(MinSumSqResult& result)
+    {
+        iteration_ = 0;
+        evaluations_ = static_cast<int>(n_) + 1;
+        stop_ = false;
+        if (!InitialDirections(result))
+            return StartEnd::Abandoned;
+        sumSq_ = SumOfSquares(f_);
+        return Iterate(result);
+    }
+
+    // Directions along the steps e from the point x with residuals f: one
+    // forward difference per parameter, H bordered one direction at a time.
+    bool InitialDirections(MinSumSqResult& result)
+    {
+        h_.clear();
+        for (std::size_t i = 0; i < n_; ++i) {
+            if (std::fabs(e_[i]) / (std::fabs(x_[i]) + 1) < kMinRelativeStep)
+                e_[i] = kGuardStep * std::fabs(x_[i]);
+            const double saved = x_[i];
+            x_[i] = saved + e_[i];
+            const bool ok = Evaluate(x_, trial_);
+            x_[i] = saved;
+            if (!ok) {
+                result.Outcome = FitOutcome::ModelFailure;
+                return false;
+            }
+            for (std::size_t j = 0; j < m_; ++j)
+                trial_[j] -= f_[j];
+            const double s = SumOfSquares(trial_);
+            if (!(s > 0)) {
+                result.Outcome = FitOutcome::StepTooSmall;
+                result.BadParameter = static_cast<int>(i) + 1;
+                return false;
+            }
+            const double root = std::sqrt(s);
+            auto d = D(i);
+            std::fill(d.begin(), d.end(), 0.0);
+            d[i] = e_[i] / root;
+            auto g = G(i);
+            for (std::size_t j = 0; j < m_; ++j)
+                g[j] = trial_[j] / root;
+            std::vector<double> w(i);
+            for (std::size_t k = 0; k < i; ++k)
+                w[k] = Dot(G(k), g);
+            if (!BorderGramInverse(h_, i, w)) {
+                result.Outcome = FitOutcome::DependentParameters;
+                result.BadParameter = static_cast<int>(i) + 1;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    StartEnd Iterate(MinSumSqResult& result)
+    {
+        bool convergeTest = false;
+        double c = 0;
+        std::vector<double> w(n_), v(n_), s(n_);
+        while (true) {
+            progress_.Update(iteration_, sumSq_, x_);
+            if (convergeTest) {
+                if (c <= 1)
+                    return EndStart(StartEnd::Converged);
+                convergeTest = false;
+            }
+            ++iteration_;
+            for (std::size_t k = 0; k < n_; ++k)
+                w[k] = Dot(G(k), f_);
+            std::size_t kl = 0;
+            double largest = 0;
+            for (std::size_t k = 0; k < n_; ++k) {
+                v[k] = 0;
+                for (std::size_t l = 0; l < n_; ++l)
+                    v[k] += h_[k * n_ + l] * w[l];
+                // Ties go to the later direction.
+                if (largest <= std::fabs(w[k] * v[k])) {
+                    largest = std::fabs(w[k] * v[k]);
+                    kl = k;
+                }
+            }
+            c = 0;
+            for (std::size_t i = 0; i < n_; ++i) {
+                s[i] = 0;
+                for (std::size_t k = 0; k < n_; ++k)
+                    s[i] += v[k] * D(k)[i];
+                if (std::fabs(e_[i]) * c <= std::fabs(s[i]))
+                    c = std::fabs(s[i] / e_[i]);
+            }
+            // No step at all: the residuals are orthogonal to every direction.
+            if (!(c > 0))
+                return EndStart(StartEnd::Converged);
+            if (c <= 1)
+                convergeTest = true;
+
+            const LineEnd line = SearchLine(s, c);
+            if (line.Failed) {
+                result.Outcome = FitOutcome::ModelFailure;
+                return StartEnd::Abandoned;
+            }
+            if (stop_) {
+                if (line.Stored) {
+                    x_ = pts_[best_].X;
+                    f_ = pts_[best_].F;
+                    sumSq_ = sMin_;
+                }
+                return EndStart(StartEnd::EvaluationLimit);
+            }
+            if (!line.Stored) {
+                // Every trial gave the sum of the start: nothing to learn
+                // along this line.
+                if (convergeTest)
+                    return EndStart(StartEnd::Converged);
+                if (!RenewDirections(result))
+                    return StartEnd::Abandoned;
+                continue;
+            }
+            const Point& best = pts_[best_];
+            const Point& other = pts_[1 - best_];
+            std::vector<double> dx(n_), df(m_);
+            for (std::size_t i = 0; i < n_; ++i)
+                dx[i] = best.X[i] - other.X[i];
+            for (std::size_t j = 0; j < m_; ++j)
+                df[j] = best.F[j] - other.F[j];
+            x_ = best.X;
+            f_ = best.F;
+
+            const double sigma = SumOfSquares(df);
+            const double tau = Dot(f_, df);
+            if (sMin_ < sumSq_) {
+                sumSq_ = sMin_;
+                c = std::fabs(line.Lambda) * c;
+            } else {
+                c = 0;
+            }
+            if (!ReplaceDirection(kl, dx, df, sigma, tau) && !RenewDirections(result))
+                return StartEnd::Abandoned;
+        }
+    }
+
+    StartEnd EndStart(StartEnd end)
+    {
+        progress_.Update(iteration_, sumSq_, x_);
+        return end;
+    }
+
+    // The directions have become degenerate: build them anew from the
+    // current point. Their evaluations count against the limit.
+    bool RenewDirections(MinSumSqResult& result)
+    {
+        evaluations_ += static_cast<int>(n_);
+        return InitialDirections(result);
+    }
+
+    // Direction kl leaves; the last one takes its number; the difference dx
+    // of the two best points of the search becomes the last direction, its
+    // residual change df made orthogonal to the residuals f and normalised.
+    bool ReplaceDirection(std::size_t kl, std::span<const double> dx, std::span<const double> df, double sigma,
+                          double tau)
+    {
+        const double q = sMin_ > 0 ? -tau / sMin_ : 0;
+        const double norm2 = sigma + tau * q;
+        if (!(sigma > 0) || !(norm2 > kMinNewDirection * sigma))
+            return false;
+        std::vector<double> h = h_;
+        if (!RemoveGramDirection(h, n_, kl))
+            return false;
+        const double f = 1 / std::sqrt(norm2);
+        std::vector<double> gNew(m_);
+        for (std::size_t j = 0; j < m_; ++j)
+            gNew[j] = f * (df[j] + q * f_[j]);
+        const std::size_t last = n_ - 1;
+        std::vector<double> w(last);
+        for (std::size_t k = 0; k < last; ++k)
+            w[k] = Dot(k == kl ? G(last) : G(k), gNew);
+        if (!BorderGramInverse(h, last, w))
+            return false;
+        h_ = std::move(h);
+        if (kl != last) {
+            std::copy_n(D(last).begin(), n_, D(kl).begin());
+            std::copy_n(G(last).begin(), m_, G(kl).begin());
+        }
+        for (std::size_t i = 0; i < n_; ++i)
+            D(last)[i] = f * dx[i];
+        std::copy(gNew.begin(), gNew.end(), G(last).begin());
+        return true;
+    }
+
+    struct LineEnd {
+        bool Failed = false;
+        bool Stored = false;
+        double Lambda = 0;
+    };
+
+    // Searches x + lambda s from lambda = 0 and keeps the two best points in
+    // pts_ (best_ the better one, sMin_ its sum).
+    LineEnd SearchLine(std::span<const double> s, double c)
+    {
+        const std::vector<double> start = x_;
+        LineEnd out;
+        double sSec = 0;
+        LinState state;
+        int itest = 3;
+        double lambda = 0;
+        double value = sumSq_;
+        LineMin(state, itest, lambda, value, kLineMaxFun, 0.1 / c, kLineRelAcc, xstep_);
+        while (itest == 1) {
+            if (++evaluations_ > maxfun_) {
+                stop_ = true;
+                break;
+            }
+            std::vector<double>& trialX = pts_[2].X;
+            trialX.resize(n_);
+            for (std::size_t i = 0; i < n_; ++i)
+                trialX[i] = start[i] + lambda * s[i];
+            if (!Evaluate(trialX, trial_)) {
+                if (out.Stored && sMin_ < sumSq_)
+                    x_ = pts_[best_].X;
+                out.Failed = true;
+                return out;
+            }
+            value = SumOfSquares(trial_);
+            Hold(out.Stored, value, sSec, start);
+            LineMin(state, itest, lambda, value, kLineMaxFun, 0.1 / c, kLineRelAcc, xstep_);
+        }
+        out.Lambda = lambda;
+        return out;
+    }
+
+    // Keeps the trial point (pts_[2].X, trial_) when it is one of the two
+    // best of the search, the start point counting as a point of it.
+    void Hold(bool& stored, double value, double& sSec, const std::vector<double>& start)
+    {
+        const int second = 1 - best_;
+        if (!stored) {
+            if (value == sumSq_)
+                return;
+            Store(0);
+            pts_[1].X = start;
+            pts_[1].F = f_;
+            if (value < sumSq_) {
+                best_ = 0;
+                sMin_ = value;
+                sSec = sumSq_;
+            } else {
+                best_ = 1;
+                sMin_ = sumSq_;
+                sSec = value;
+            }
+            stored = true;
+            return;
+        }
+        if (value >= sSec || value == sMin_)
+            return;
+        Store(second);
+        if (value < sMin_) {
+            best_ = second;
+            sSec = sMin_;
+            sMin_ = value;
+        } else {
+            sSec = value;
+        }
+    }
+
+    void Store(int slot)
+    {
+        pts_[slot].X = pts_[2].X;
+        pts_[slot].F = trial_;
+    }
+
+    // The errors at x_, and the Gauss-Newton step from there when the
+    // Jacobian could be had.
+    ParameterErrors Errors(std::vector<double>& newtonStep)
+    {
+        std::optional<JacobianSolution> solution = SolveWithJacobian(residuals_, x_, f_, e_, m_);
+        if (!solution)
+            return ErrorsFromCovariance(CovarianceFromDirections(d_, h_, n_), n_);
+        newtonStep = std::move(solution->NewtonStep);
+        return ErrorsFromCovariance(solution->Cov, n_);
+    }
+
+    // One Gauss-Newton step of the final Jacobian, taken when it lowers the
+    // sum: the directions leave the point within the accuracies, this step
+    // takes it to the bottom of the parabola of the linearised model.
+    bool Refine(const std::vector<double>& newtonStep)
+    {
+        if (newtonStep.empty())
+            return false;
+        std::vector<double> refined(n_);
+        for (std::size_t i = 0; i < n_; ++i)
+            refined[i] = x_[i] + newtonStep[i];
+        if (!Evaluate(refined, trial_) || !(SumOfSquares(trial_) < sumSq_))
+            return false;
+        x_ = std::move(refined);
+        f_ = trial_;
+        sumSq_ = SumOfSquares(f_);
+        return true;
+    }
+
+    // Gauss-Newton steps from the final point while they lower the sum by
+    // more than rounding (a few at most); the errors are then those of the
+    // refined point.
+    bool RefineAll(std::vector<double>& newtonStep, ParameterErrors& errors)
+    {
+        bool refined = false;
+        for (int k = 0; k < kMaxRefinements; ++k) {
+            const double before = sumSq_;
+            if (!Refine(newtonStep))
+                break;
+            refined = true;
+            newtonStep.clear();
+            errors = Errors(newtonStep);
+            if (before - sumSq_ <= kNegligibleDecrease * before)
+                break;
+        }
+        return refined;
+    }
+
+    // The directions can end a start while the minimum is still further
+    // away than the accuracies (a narrow curved valley seen through stale
+    // directions): the Gauss-Newton step of the final Jacobian tells.
+    bool WithinAccuracies(const std::vector<double>& newtonStep) const
+    {
+        for (std::size_t i = 0; i < newtonStep.size(); ++i)
+            if (!(std::fabs(newtonStep[i]) <= std::fabs(e_[i])))
+                return false;
+        return true;
+    }
+
+    // True when an accuracy is coarser than a fifth of its error; each such
+    // one becomes a tenth of its error.
+    bool AdjustAccuracies(const std::vector<double>& err)
+    {
+        bool restart = false;
+        for (std::size_t i = 0; i < n_; ++i) {
+            const double wanted = err[i] / 10;
+            if (wanted > 0 && std::fabs(e_[i]) > 2 * wanted &&
+                std::fabs(e_[i]) > kFinestRelativeAccuracy * std::fabs(x_[i])) {
+                restart = true;
+                e_[i] = wanted;
+            }
+        }
+        return restart;
+    }
+
+    ResidualFunction& residuals_;
+    const std::size_t m_;
+    const std::size_t n_;
+    std::vector<double>& x_;
+    std::vector<double>& e_;
+    const int maxfun_;
+    const double xstep_;
+    FitProgress& progress_;
+
+    std::vector<double> f_;      // residuals at x_
+    std::vector<double> trial_;  // residuals of the latest trial
+    std::vector<double> d_;      // direction k at k * n
+    std::vector<double> g_;      // unit residual change k at k * m
+    std::vector<double> h_;      // inverse Gram matrix, n x n
+    Point pts_[3];               // the two best points of a search, and the trial
+    int best_ = 0;
+    double sMin_ = 0;
+    double sumSq_ = 0;
+    int iteration_ = 0;
+    int evaluations_ = 0;
+    bool stop_ = false;
+};
+
+}  // namespace
+
+MinSumSqResult MinSumSq(ResidualFunction& residuals, std::size_t m, std::vector<double>& x, std::vector<double>& e,
+                        int maxfun, double xstep, FitProgress& progress)
+{
+    Powell powell(residuals, m, x, e, maxfun, xstep, progress);
+    return powell.Run();
+}

@@ -1,0 +1,222 @@
+// The fit of a damped oscillation A exp(-B x) sin(b x + c) to 1000 noisy
+// points, four free parameters: the minimiser alone (no panel) with the
+// model through its built-in forms and as a user function, the whole fit
+// with its panel drawn on a recording surface, and in the same run GSL's
+// Levenberg-Marquardt on the same data from the same start, its Jacobian by
+// finite differences as the minimiser has none either.
+#include <benchmark/benchmark.h>
+#include <gsl/gsl_blas.h>
+#include <gsl/gsl_multifit_nlinear.h>
+#include <gsl/gsl_vector.h>
+
+#include <cmath>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "analysis/fit_driver.h"
+#include "analysis/fit_progress.h"
+#include "analysis/fit_residuals.h"
+#include "analysis/min_sum_sq.h"
+#include "formula/compile_definition.h"
+#include "platform/recording_surface.h"
+#include "shell/message_box.h"
+#include "shell/output_window.h"
+#include "shell/run_state.h"
+
+namespace {
+
+constexpr int kPoints = 1000;
+// b, c, A, B: the true values and the start of every fit.
+const std::vector<double> kTrue{2.0, 0.5, 5.0, 0.3};
+const std::vector<double> kStart{1.9, 0.6, 4.5, 0.25};
+
+double Oscillation(std::span<const double> p, double x)
+{
+    return p[2] * std::exp(-p[3] * x) * std::sin(p[0] * x + p[1]);
+}
+
+// Data of the oscillation with normal noise of 0.1, fixed seed; the model's
+// parameters b, c, A, B all free, steps as the parameter input sets them.
+RunState OscillationState()
+{
+    RunState s;
+    ResizeDataArrays(s.Data, kPoints);
+    s.Data.NDat = kPoints;
+    std::mt19937 random(12345);
+    std::normal_distribution<double> noise(0, 0.1);
+    for (int i = 1; i <= kPoints; ++i) {
+        const double x = 10.0 * (i - 1) / kPoints;
+        s.Data.DatX[i] = x;
+        s.Data.DatY[i] = Oscillation(kTrue, x) + noise(random);
+        s.Data.DatDy[i] = 0.1;
+    }
+    s.DatOk = true;
+    ParSet& p = s.Par;
+    p.ParNames = "    y    x    b    c    A    B";
+    p.NPar = 4;
+    p.NFree = 4;
+    p.ParVal.assign(5, 0.0);
+    p.ParErr.assign(5, 1.0);
+    p.ParMap = {0, 1, 2, 3, 4, 0};
+    p.FitPar.assign(6, 0.0);
+    p.FitStep.assign(6, 0.0);
+    for (int i = 1; i <= 4; ++i) {
+        p.ParVal[i] = kStart[i - 1];
+        p.FitPar[i] = kStart[i - 1];
+        p.FitStep[i] = std::fabs(kStart[i - 1]) / 100;
+    }
+    p.ParFree = true;
+    s.Mod.FunDefined = true;
+    s.Mod.FunText = "y = A exp[-Bx] sin(bx+c)";
+    s.Grid = {120, 240};
+    return s;
+}
+
+// The model through the program's evaluator: g = "bx+c" built in, or the
+// same inner form as a compiled user function; f = "A exp[-Bx] sin(u)".
+void UseBuiltInForms(RunState& s)
+{
+    s.Mod.SelG = 2;
+    s.Mod.SelF = 9;
+}
+
+void UseUserFunction(RunState& s)
+{
+    int flag = 0;
+    CompileDefinition(s.Cmp, "y@x@b,c@ @b*x+c", flag);
+    SizeWork(s.Cmp);
+    s.Cmp.CmpGNPar = 2;
+    s.Mod.SelG = 6;
+    s.Mod.SelF = 9;
+}
+
+void CheckFit(benchmark::State& bench, const std::vector<double>& x, double sumSq)
+{
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (std::fabs(x[i] - kTrue[i]) > 0.05 * std::fabs(kTrue[i]))
+            bench.SkipWithError("the fit missed the true values");
+    bench.counters["chi2"] = sumSq;
+}
+
+void Core(benchmark::State& bench, void (*useModel)(RunState&))
+{
+    RunState s = OscillationState();
+    useModel(s);
+    long long points = 0;
+    ModelEvaluator counted = [&](RunState& st, double x) {
+        ++points;
+        return EvalCurrentModel(st, x);
+    };
+    FitResiduals residuals(s, counted, s.Data.DatDy);
+    NoFitProgress quiet;
+    std::vector<double> x;
+    MinSumSqResult r;
+    for (auto _ : bench) {
+        x = kStart;
+        std::vector<double> e;
+        for (double v : kStart)
+            e.push_back(std::fabs(v) / 100);
+        r = MinSumSq(residuals, kPoints, x, e, 1000, 0.5, quiet);
+        benchmark::DoNotOptimize(x.data());
+    }
+    bench.counters["evaluations"] = static_cast<double>(points) / kPoints / static_cast<double>(bench.iterations());
+    CheckFit(bench, x, r.SumSq);
+}
+
+void MinimiserBuiltInForms(benchmark::State& bench)
+{
+    Core(bench, UseBuiltInForms);
+}
+BENCHMARK(MinimiserBuiltInForms)->Unit(benchmark::kMillisecond);
+
+void MinimiserUserFunction(benchmark::State& bench)
+{
+    Core(bench, UseUserFunction);
+}
+BENCHMARK(MinimiserUserFunction)->Unit(benchmark::kMillisecond);
+
+class SilentBox : public MessageBox {
+public:
+    int GetMsg(const MsgCall&) override { return 1; }
+    void PlainMsg(const std::string&, const std::string&) override {}
+};
+
+class RecordingOutput : public OutputWindow {
+public:
+    void OutShow(const ProgramWindow*, int, int, const std::vector<std::string>&, const std::string&,
+                 const std::string&) override
+    {
+        surface.Clear();
+    }
+    void FrmOut_Exit() override {}
+    DrawingSurface& Surface() override { return surface; }
+    RecordingSurface surface{120, 240};
+};
+
+void WholeFitWithPanel(benchmark::State& bench)
+{
+    RunState fresh = OscillationState();
+    UseBuiltInForms(fresh);
+    RunState s = fresh;
+    SilentBox box;
+    RecordingOutput out;
+    for (auto _ : bench) {
+        s.Par = fresh.Par;
+        FitDriver(s, box, out, nullptr);
+    }
+    CheckFit(bench, {s.Par.ParVal.begin() + 1, s.Par.ParVal.end()}, 0);
+}
+BENCHMARK(WholeFitWithPanel)->Unit(benchmark::kMillisecond);
+
+long long gslCalls = 0;
+
+int GslResiduals(const gsl_vector* p, void* data, gsl_vector* f)
+{
+    ++gslCalls;
+    const RunState& s = *static_cast<const RunState*>(data);
+    const double params[4] = {gsl_vector_get(p, 0), gsl_vector_get(p, 1), gsl_vector_get(p, 2),
+                               gsl_vector_get(p, 3)};
+    for (int j = 1; j <= kPoints; ++j)
+        gsl_vector_set(f, static_cast<std::size_t>(j - 1),
+                       (Oscillation(params, s.Data.DatX[j]) - s.Data.DatY[j]) / s.Data.DatDy[j]);
+    return GSL_SUCCESS;
+}
+
+void GslLevenbergMarquardt(benchmark::State& bench)
+{
+    RunState s = OscillationState();
+    gsl_multifit_nlinear_fdf fdf{};
+    fdf.f = GslResiduals;
+    fdf.df = nullptr;  // finite differences
+    fdf.n = kPoints;
+    fdf.p = 4;
+    fdf.params = &s;
+    gsl_multifit_nlinear_parameters params = gsl_multifit_nlinear_default_parameters();
+    params.trs = gsl_multifit_nlinear_trs_lm;
+    gsl_multifit_nlinear_workspace* w =
+        gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &params, kPoints, 4);
+    gsl_vector* start = gsl_vector_alloc(4);
+    std::vector<double> x(4);
+    double chi2 = 0;
+    gslCalls = 0;
+    for (auto _ : bench) {
+        for (std::size_t i = 0; i < 4; ++i)
+            gsl_vector_set(start, i, kStart[i]);
+        gsl_multifit_nlinear_init(start, &fdf, w);
+        int info = 0;
+        gsl_multifit_nlinear_driver(200, 1e-8, 1e-8, 0, nullptr, nullptr, &info, w);
+        const gsl_vector* best = gsl_multifit_nlinear_position(w);
+        for (std::size_t i = 0; i < 4; ++i)
+            x[i] = gsl_vector_get(best, i);
+        gsl_blas_ddot(gsl_multifit_nlinear_residual(w), gsl_multifit_nlinear_residual(w), &chi2);
+    }
+    bench.counters["evaluations"] = static_cast<double>(gslCalls) / static_cast<double>(bench.iterations());
+    gsl_vector_free(start);
+    gsl_multifit_nlinear_free(w);
+    CheckFit(bench, x, chi2);
+}
+BENCHMARK(GslLevenbergMarquardt)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "shell/editor_save.h"
+
+#include <string>
+
+#include "analysis/check_data_file.h"
+#include "analysis/read_function_file.h"
+#include "formula/name_lists.h"
+#include "platform/file_bytes.h"
+#include "shell/edit_file.h"
+#include "shell/editor_chars.h"
+#include "shell/editor_window.h"
+#include "shell/message_box.h"
+#include "shell/output_window.h"
+#include "shell/run_state.h"
+
+namespace {
+
+enum Answer : int { kContinueEditing = 1, kIgnoreAndExit = 2, kShowErrors = 3 };
+
+void Warn(MessageBox& box, const EditorWindow& editor, const std::string& msg)
+{
+    MsgCall call;
+    call.Caller = &editor;
+    call.Title = EdiTitle(editor.Session().Kind);
+    call.Msg = msg;
+    call.IconNumber = kIconExclamation;
+    call.CmdCap = {"&Continua Modifica"};
+    box.GetMsg(call);
+}
+
+// Writes the text; false, with the user told why, when the file does not now
+// hold it.
+bool WriteText(RunState& state, MessageBox& box, const EditorWindow& editor)
+{
+    const EdiSession& session = editor.Session();
+    const AreaToOem text = AreaTextToOem(editor.AreaText());
+    if (text.Refused) {
+        state.ErrFlag = kErrFail;
+        Warn(box, editor, UnmappableMessage(*text.Refused));
+        return false;
+    }
+    int errorNumber = 0;
+    if (WriteFileBytes(session.File, SaveFileBytes(session.Area, text.Text), &errorNumber) != FileWrite::Ok) {
+        state.ErrFlag = errorNumber != 0 ? errorNumber : kErrFail;
+        Warn(box, editor,
+             "Scrittura del File: " + session.File + " NON Riuscita!\rIl Testo resta nell'Editor: il File NON e` stato Salvato.");
+        return false;
+    }
+    return true;
+}
+
+struct CheckResult {
+    std::string ErrText;
+    std::string ListingCaption;
+    std::string ShownFile;  // the file as the question names it
+};
+
+// The function-file checker names its file in upper case.
+std::string UpperCase(std::string text)
+{
+    for (char& c : text)
+        c = UpperCaseLetter(c);
+    return text;
+}
+
+// The check of the saved file by its kind; ErrFlag tells the outcome.
+CheckResult CheckSavedFile(RunState& state, const EdiSession& session)
+{
+    state.ErrFlag = kErrOk;
+    CheckResult result;
+    result.ShownFile = session.File;
+    if (session.Kind == kDataFiles) {
+        result.ErrText = CheckDataFile(session.File, state.ErrFlag).ErrText;
+        result.ListingCaption = "TORVAN: Lettura File Dati - ERRORI";
+    } else if (session.Kind == kFunctionFiles) {
+        result.ErrText = CheckFunctionFile(state, session.File).Listing;
+        result.ListingCaption = "TORVAN: Lettura File Funzioni - ERRORI";
+        result.ShownFile = UpperCase(session.File);
+    }
+    return result;
+}
+
+}  // namespace
+
+void MnuFilSav_Click(RunState& state, MessageBox& box, OutputWindow& out, EditorWindow& editor)
+{
+    if (!WriteText(state, box, editor)) {
+        editor.FocusArea();
+        return;
+    }
+    editor.MarkSaved();
+    const EdiSession& session = editor.Session();
+    const CheckResult check = CheckSavedFile(state, session);
+    if (state.ErrFlag == kErrOk) {
+        editor.Close();
+        return;
+    }
+
+    MsgCall call;
+    call.Caller = &editor;
+    call.Title = EdiTitle(session.Kind);
+    call.Msg = "Errori nel File " + EdiKindWord(session.Kind) + ": " + check.ShownFile + " !";
+    call.IconNumber = kIconExclamation;
+    call.CmdCap = {"&Continua Modifica", "&Ignora e Esci", "&Visualizza Errori"};
+    // Closing the box keeps the editor open: nothing is decided for the user.
+    call.CloseAnswer = kContinueEditing;
+    switch (box.GetMsg(call)) {
+    case kIgnoreAndExit:
+        editor.Close();
+        break;
+    case kShowErrors:
+        out.OutShow(&editor, 25, 80, {"&Continua", "&Stampa", "Co&pia"}, check.ListingCaption, check.ErrText);
+        // The listing has been handed over; the compiler's log starts afresh.
+        if (session.Kind == kFunctionFiles)
+            state.Cmp.CmpLog.clear();
+        break;
+    default:
+        editor.FocusArea();
+        break;
+    }
+}

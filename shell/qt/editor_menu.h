@@ -1,0 +1,9 @@
+#pragma once
+struct RunState;
+struct ShellServices;
+class FrmEdi;
+class Torvan;
+
+// Connects the three edit commands of the Dati, Funzioni and Grafici menus
+// and the editor's "&Salva e Esci".
+void ConnectEditorMenus(Torvan& main, RunState& state, ShellServices& services, FrmEdi& editor);

@@ -1,0 +1,118 @@
+#include "analysis/fit_covariance.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "analysis/gram_inverse.h"
+#include "analysis/residual_function.h"
+
+namespace {
+
+// Residuals linear in the parameters: f = A p - y, A given by columns.
+class LinearResiduals : public ResidualFunction {
+public:
+    LinearResiduals(std::vector<std::vector<double>> columns, std::vector<double> y)
+        : columns_(std::move(columns)), y_(std::move(y))
+    {
+    }
+    bool Residuals(std::span<const double> p, std::span<double> f) override
+    {
+        for (std::size_t j = 0; j < y_.size(); ++j) {
+            f[j] = -y_[j];
+            for (std::size_t i = 0; i < p.size(); ++i)
+                f[j] += columns_[i][j] * p[i];
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::vector<double>> columns_;
+    std::vector<double> y_;
+};
+
+TEST(SolveWithJacobian, GivesTheInverseNormalMatrixAndTheExactStepOfALinearProblem)
+{
+    // Columns (1, 1, 1) and (0, 1, 2): J'J = [[3, 3], [3, 5]], inverse
+    // [[5, -3], [-3, 3]] / 6; y = (1, 2, 4) has the solution (5/6, 3/2).
+    LinearResiduals fn({{1, 1, 1}, {0, 1, 2}}, {1, 2, 4});
+    const std::vector<double> x{0, 0};
+    std::vector<double> f(3);
+    fn.Residuals(x, f);
+    const auto solution = SolveWithJacobian(fn, x, f, std::vector<double>{0.1, 0.1}, 3);
+    ASSERT_TRUE(solution.has_value());
+    const double cov[] = {5.0 / 6, -0.5, -0.5, 0.5};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(solution->Cov[k], cov[k], 1e-12) << k;
+    EXPECT_NEAR(solution->NewtonStep[0], 5.0 / 6, 1e-12);
+    EXPECT_NEAR(solution->NewtonStep[1], 1.5, 1e-12);
+}
+
+TEST(SolveWithJacobian, RefusesAJacobianWithoutFullRankOrWithoutSteps)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::vector<double>> columns;
+        std::vector<double> steps;
+    };
+    const Case cases[] = {
+        {"equal columns", {{1, 2, 3}, {1, 2, 3}}, {0.1, 0.1}},
+        {"a zero column", {{1, 2, 3}, {0, 0, 0}}, {0.1, 0.1}},
+        {"a zero step", {{1, 1, 1}, {0, 1, 2}}, {0.1, 0}},
+    };
+    for (const Case& c : cases) {
+        LinearResiduals fn(c.columns, {1, 2, 3});
+        const std::vector<double> x{1, 1};
+        std::vector<double> f(3);
+        fn.Residuals(x, f);
+        EXPECT_FALSE(SolveWithJacobian(fn, x, f, c.steps, 3).has_value()) << c.name;
+    }
+}
+
+TEST(ErrorsFromCovariance, AZeroOrNegativeVarianceGivesAZeroErrorAndNoCorrelation)
+{
+    const std::vector<double> cov{4, 1, 0, 1, 0, 0, 0, 0, -1};
+    const ParameterErrors e = ErrorsFromCovariance(cov, 3);
+    EXPECT_EQ(e.Err, (std::vector<double>{2, 0, 0}));
+    EXPECT_EQ(e.Corr[0], 1);
+    for (int k : {1, 2, 3, 5, 6, 7, 8})
+        EXPECT_EQ(e.Corr[k], 0) << k;
+}
+
+TEST(GramInverse, BorderingAndRemovingKeepTheInverseOfTheGramMatrix)
+{
+    // Three independent unit vectors, none orthogonal to its neighbour.
+    const std::vector<std::vector<double>> g{{1, 0, 0}, {0.6, 0.8, 0}, {0, 0.6, 0.8}};
+    auto dot = [&](std::size_t a, std::size_t b) {
+        return g[a][0] * g[b][0] + g[a][1] * g[b][1] + g[a][2] * g[b][2];
+    };
+    std::vector<double> h;
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::vector<double> w;
+        for (std::size_t k = 0; k < i; ++k)
+            w.push_back(dot(k, i));
+        ASSERT_TRUE(BorderGramInverse(h, i, w)) << i;
+    }
+    auto expectInverse = [&](const std::vector<std::size_t>& order) {
+        const std::size_t n = order.size();
+        for (std::size_t a = 0; a < n; ++a)
+            for (std::size_t b = 0; b < n; ++b) {
+                double sum = 0;
+                for (std::size_t k = 0; k < n; ++k)
+                    sum += h[a * n + k] * dot(order[k], order[b]);
+                EXPECT_NEAR(sum, a == b ? 1 : 0, 1e-12) << a << "," << b;
+            }
+    };
+    expectInverse({0, 1, 2});
+    // Removing direction 0 renumbers the last one as 0.
+    ASSERT_TRUE(RemoveGramDirection(h, 3, 0));
+    expectInverse({2, 1});
+    // A direction in the span of the others cannot be bordered.
+    const std::vector<double> again{dot(2, 1), 1.0};
+    EXPECT_FALSE(BorderGramInverse(h, 2, again));
+    expectInverse({2, 1});
+}
+
+}  // namespace
