@@ -2,6 +2,7 @@
 
 #include "analysis/param_input.h"
 #include "analysis/restore_current_model.h"
+#include "analysis/simulate_data.h"
 #include "analysis/transform_data.h"
 #include "shell/inp_form.h"
 #include "shell/input_form_window.h"
@@ -19,6 +20,8 @@ void RunContinuation(RunState& state, ShellServices& services, MainWindow& calle
     } else if (state.Inp.InpPurpose == kInpTransformData) {
         TransformData(state, services.Box);
         caller.Msg();
+    } else if (state.Inp.InpPurpose == kInpSimulateData) {
+        SimulateData(state, services, caller);
     }
 }
 
