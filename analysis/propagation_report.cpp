@@ -85,7 +85,7 @@ void PropagationReport::DrawLinear(double y0, double maxErr, double sLin)
 {
     const std::string y = TrimBlanks(Name(-1));
     DrawCellFrame(grid_, form_, 1, 1, nPar_ + 5, PropagationCols(m_), kFrameShadow, "");
-    PrintAt(nPar_ + 5, 3, "Espressioni Analitiche");
+    Replace(nPar_ + 5, 3, "Espressioni Analitiche");
     PrintAt(nPar_ + 6, 3, Name(-1) + " =");
     PrintAt(nPar_ + 6, m_ + 6, FmtNumField(y0, kValuePic));
     PrintAt(nPar_ + 6, 22, DeltaName(y, " ="));
@@ -99,7 +99,7 @@ void PropagationReport::DrawMonteCarloTitle()
 {
     const std::string y = TrimBlanks(Name(-1));
     DrawCellFrame(grid_, form_, 1, 1, nPar_ + 8, PropagationCols(m_), kFrameShadow, "");
-    PrintAt(nPar_ + 8, 3, "Simulazione di Monte Carlo");
+    Replace(nPar_ + 8, 3, "Simulazione di Monte Carlo");
     PrintAt(nPar_ + 9, m_ + 1, "<" + y + ">=");
     PrintAt(nPar_ + 9, 22, DeltaName(y, " ="));
     PrintAt(nPar_ + 10, m_ + 1, " N =");

@@ -7,7 +7,8 @@
 //
 // Text is printed on a transparent background, so the running figures,
 // which change every 100 samples, first have their cells painted over in
-// the window's background colour.
+// the window's background colour; so do the two section titles, which sit
+// on the line of the frame above them.
 #include <string>
 #include <vector>
 
