@@ -1,6 +1,7 @@
 #include "analysis/param_input_command.h"
 
 #include "analysis/param_input.h"
+#include "analysis/propagate_errors.h"
 #include "shell/run_state.h"
 #include "shell/show_input_form.h"
 
@@ -16,13 +17,13 @@ void MenAdaPar_Click(RunState& state, ShellServices& services, MainWindow& main)
     ShowParamInput(state, services, main);
 }
 
-// Until the propagation itself is built, an accepted form only stores the
-// values and errors.
 void MenSerPro_Click(RunState& state, ShellServices& services, MainWindow& main)
 {
     if (!state.Mod.FunDefined)
         return;
     state.Prop.ParPropMode = true;
     ShowParamInput(state, services, main);
+    if (state.ErrFlag == kErrOk)
+        PropagateErrors(state, services, main);
     state.ErrFlag = kErrOk;
 }

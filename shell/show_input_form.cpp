@@ -2,6 +2,8 @@
 
 #include "analysis/param_input.h"
 #include "analysis/restore_current_model.h"
+#include "analysis/simulate_data.h"
+#include "analysis/transform_data.h"
 #include "shell/inp_form.h"
 #include "shell/input_form_window.h"
 #include "shell/main_window.h"
@@ -10,12 +12,16 @@
 
 namespace {
 
-// The data transformation and simulation add their continuations here.
-void RunContinuation(RunState& state, MainWindow& caller)
+void RunContinuation(RunState& state, ShellServices& services, MainWindow& caller)
 {
     if (state.Inp.InpPurpose == kInpAcceptParams) {
         AcceptParamInput(state.Par, state.Inp, state.Prop.ParPropMode);
         caller.Msg();
+    } else if (state.Inp.InpPurpose == kInpTransformData) {
+        TransformData(state, services.Box);
+        caller.Msg();
+    } else if (state.Inp.InpPurpose == kInpSimulateData) {
+        SimulateData(state, services, caller);
     }
 }
 
@@ -32,5 +38,5 @@ void ShowInputForm(RunState& state, ShellServices& services, MainWindow& caller)
     if (!form.Accepted())
         return;
     state.ErrFlag = kErrOk;
-    RunContinuation(state, caller);
+    RunContinuation(state, services, caller);
 }

@@ -4,6 +4,8 @@
 
 #include "analysis/data_read_command.h"
 #include "analysis/data_save_command.h"
+#include "analysis/simulate_data.h"
+#include "analysis/transform_data.h"
 #include "shell/file_kind.h"
 #include "shell/menu_tree.h"
 #include "shell/qt/torvan_window.h"
@@ -15,6 +17,10 @@ void ConnectDataMenu(Torvan& main, RunState& state, ShellServices& s)
                      [&] { MenDatLet_Click(state, s.Box, s.Out, main, s.Dialog); });
     QObject::connect(main.Action(MenuItem::MenDatSav), &QAction::triggered, &main,
                      [&] { MenDatSav_Click(state, s.Box, main, s.Dialog); });
+    QObject::connect(main.Action(MenuItem::MenDatTra), &QAction::triggered, &main,
+                     [&] { MenDatTra_Click(state, s, main); });
+    QObject::connect(main.Action(MenuItem::MenDatSim), &QAction::triggered, &main,
+                     [&] { MenDatSim_Click(state, s, main); });
     for (int index = 0; index < 4; ++index)
         QObject::connect(main.Action(RecentItem(kDataFiles, index)), &QAction::triggered, &main,
                          [&, index] { MenDatOld_Click(state, s.Box, s.Out, main, s.Dialog, index); });

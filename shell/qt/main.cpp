@@ -2,6 +2,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "analysis/mc_density_file.h"
 #include "analysis/qt/data_menu.h"
 #include "analysis/qt/fit_menu.h"
 #include "analysis/qt/function_menu.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
     ConnectParamMenu(window, state, services);
     ConnectEditorMenus(window, state, services, editor);
     ConnectFitMenu(window, state, services);
+    out.SetSaveFile([&] { WriteMonteCarloDensity(state, box); });
     window.Form_Load();
     return app.exec();
 }

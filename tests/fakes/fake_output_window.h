@@ -1,8 +1,8 @@
 #pragma once
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/recording_surface.h"
 #include "shell/output_window.h"
 
 struct OutShowCall {
@@ -12,7 +12,8 @@ struct OutShowCall {
     std::string Caption, Text;
 };
 
-// Records every report shown.
+// Records every report shown; drawing mode draws on a recording surface of
+// 120 x 240 twips cells.
 class FakeOutputWindow : public OutputWindow {
 public:
     std::vector<OutShowCall> Calls;
@@ -22,6 +23,9 @@ public:
     {
         Calls.push_back({caller, rows, cols, buttons, caption, text});
     }
-    void FrmOut_Exit() override {}
-    DrawingSurface& Surface() override { throw std::logic_error("no drawing in these commands"); }
+    void FrmOut_Exit() override { ++Exits; }
+    DrawingSurface& Surface() override { return Drawing; }
+
+    RecordingSurface Drawing{120, 240};
+    int Exits = 0;
 };

@@ -1,0 +1,22 @@
+#pragma once
+// The Monte Carlo probability density of the last error propagation as a
+// data file, "Mon_Sim.DAT" in the data directory: x the bin centres, y the
+// density n/(N·W) of each non-empty bin after the merging of sparse bins,
+// dy its counting error sqrt(n)/(N·W).
+#include <string>
+#include <vector>
+
+class MessageBox;
+struct RunState;
+
+constexpr const char* kMcFileName = "Mon_Sim.DAT";
+
+// The file's text for the bins 1..nBin (1-based vectors) of n samples.
+std::string McDensityText(const std::string& funText, const std::vector<double>& x,
+                          const std::vector<double>& count, const std::vector<double>& width, int nBin, long n);
+
+// Merges the sparse bins of the histogram, writes the file McFile (replaced
+// without a question) and leaves the densities in McCount. A file that
+// cannot be written is reported in a plain message box. Nothing is written
+// without samples.
+void WriteMonteCarloDensity(RunState& state, MessageBox& box);
