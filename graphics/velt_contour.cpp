@@ -28,13 +28,7 @@ Plot3DStatus CheckContour(float xmin, float xmax, float ymin, float ymax, const 
     const float dy = (ymax - ymin) / static_cast<float>(ny - 1);
     if (!std::isfinite(xmin) || !std::isfinite(ymin) || !std::isfinite(dx) || !std::isfinite(dy))
         return Plot3DStatus::BadBox;
-    for (int j = 1; j <= ny; ++j) {
-        for (int i = 1; i <= nx; ++i) {
-            if (!std::isfinite(z(i, j)))
-                return Plot3DStatus::HeightNotFinite;
-        }
-    }
-    return Plot3DStatus::Drawn;
+    return z.AllFinite(nx, ny) ? Plot3DStatus::Drawn : Plot3DStatus::HeightNotFinite;
 }
 
 }  // namespace

@@ -24,13 +24,7 @@ Plot3DStatus CheckLego(float Xoc, float Yoc, float theta, float phi, float Vx, f
     }
     if (Vx == 0 || Vy == 0)
         return Plot3DStatus::BadBox;
-    for (int j = 1; j <= ny; ++j) {
-        for (int i = 1; i <= nx; ++i) {
-            if (!std::isfinite(z(i, j)))
-                return Plot3DStatus::HeightNotFinite;
-        }
-    }
-    return Plot3DStatus::Drawn;
+    return z.AllFinite(nx, ny) ? Plot3DStatus::Drawn : Plot3DStatus::HeightNotFinite;
 }
 
 // The grey of a face whose normal makes an angle of cosine ratio with the
