@@ -1,6 +1,7 @@
 #pragma once
 // The heights z(i, j) of a rectangular grid: i = 1..Nx along x, j = 1..Ny
 // along y, single precision as the figures store them.
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -17,6 +18,17 @@ public:
     int Ny() const { return ny_; }
     float& operator()(int i, int j) { return z_[Index(i, j)]; }
     float operator()(int i, int j) const { return z_[Index(i, j)]; }
+    // Every height of the first nx by ny points is a finite number.
+    bool AllFinite(int nx, int ny) const
+    {
+        for (int j = 1; j <= ny; ++j) {
+            for (int i = 1; i <= nx; ++i) {
+                if (!std::isfinite((*this)(i, j)))
+                    return false;
+            }
+        }
+        return true;
+    }
 
 private:
     std::size_t Index(int i, int j) const

@@ -21,7 +21,9 @@
 #include "graphics/height_grid.h"
 #include "graphics/hsb_color.h"
 #include "graphics/level_bands.h"
+#include "graphics/plot3d_status.h"
 #include "graphics/velt_text_layout.h"
+#include "graphics/view_projection.h"
 #include "platform/graph_backend.h"
 
 // What Surf3D did: drew the surface, or refused a grid it cannot draw.
@@ -203,6 +205,47 @@ public:
                                       const Hsb& HSBColSur, const std::vector<float>& ValLev, int nValLev,
                                       const std::vector<Hsb>& HSBColLev, int nColLev);
 
+    // The frame of a 3D picture drawn with the same view and box: grid lines
+    // on the floor z = 0 and the back walls x = 0 and y = 0 at the tick
+    // positions Tx(1..nTx), Ty, Tz (in box units, 0 to Vx, Vy, Vz), short
+    // tick marks, tick labels and axis titles. S(0) is the title of an
+    // axis, S(1..) its tick labels: one per tick when nS = nT, otherwise one
+    // between each two ticks; a label array too short for that grows with
+    // empty labels. Labels are plain text at 12 points, titles typeset at 14;
+    // blank ones are not drawn. Scr3d has no effect. The text size is as
+    // before when it returns.
+    [[nodiscard]] Plot3DStatus VeltFrame3d(float Xoc, float Yoc, float theta, float phi, float Vx, float Vy,
+                                           float Vz, const std::vector<float>& Tx, const std::vector<float>& Ty,
+                                           const std::vector<float>& Tz, int nTx, int nTy, int nTz,
+                                           std::vector<std::string>& Sx, std::vector<std::string>& Sy,
+                                           std::vector<std::string>& Sz, int nSx, int nSy, int nSz, bool Scr3d);
+    // VeltFrame3d over the three planes filled first: grey-shaded by their
+    // inclination to the line of sight with Gray3d, in the hue and
+    // saturation of HSFrmCol with Col3d (element 0 the wall x = 0, 1 the
+    // wall y = 0, 2 the floor; their brightness is not used). Neither flag:
+    // no fill.
+    [[nodiscard]] Plot3DStatus Frame3D(float Xoc, float Yoc, float theta, float phi, float Vx, float Vy, float Vz,
+                                       const std::vector<float>& Tx, const std::vector<float>& Ty,
+                                       const std::vector<float>& Tz, int nTx, int nTy, int nTz,
+                                       std::vector<std::string>& Sx, std::vector<std::string>& Sy,
+                                       std::vector<std::string>& Sz, int nSx, int nSy, int nSz, bool Scr3d,
+                                       bool Gray3d, bool Col3d, const std::array<Hsb, 3>& HSFrmCol);
+    // A 3D bar chart of z(1..nx, 1..ny): one column per cell of an nx by ny
+    // division of the base, seen as for Surf3D, each showing its faces
+    // turned to +y, +x and up, filled white (grey-shaded by inclination with
+    // Gray3d) and outlined in the current pen, row after row. Right for
+    // viewers above the base on the side of increasing x and y. Vz and
+    // Col3d have no effect. The fill colour and style are as before after.
+    [[nodiscard]] Plot3DStatus VeltLego3d(float Xoc, float Yoc, float theta, float phi, float Vx, float Vy,
+                                          float Vz, const HeightGrid& z, int nx, int ny, bool Gray3d, bool Col3d);
+    // The contour map of z(1..nx, 1..ny) over the user rectangle xmin..xmax
+    // by ymin..ymax (graphics/contour_lines.h): each level VLev(1..nl),
+    // ascending, in its colour CLev(1..nl) and the current pen. The fore
+    // colour is as before after every segment.
+    [[nodiscard]] Plot3DStatus VeltContour(float xmin, float xmax, float ymin, float ymax, const HeightGrid& z,
+                                           int nx, int ny, const std::vector<float>& VLev,
+                                           const std::vector<RgbColor>& CLev, int nl);
+
 private:
     // The band fill of one triangle of Surf3D, corners in device pixels; the
     // bands of a shaded surface take the brightness shade / 512.
@@ -213,6 +256,9 @@ private:
     // the current pen and the colour of each level.
     void VeltLevLine3d(const LevelCorner& c1, const LevelCorner& c2, const LevelCorner& c3,
                        const std::vector<float>& ValLev, const std::vector<Hsb>& HSBColLev);
+    // The floor and the two back walls of Frame3D, filled without outline.
+    void FillFramePlanes(const ViewProjection& view, double bz, float Vx, float Vy, float Vz, bool Gray3d,
+                         bool Col3d, const std::array<Hsb, 3>& HSFrmCol);
     // Device pixels per user unit along each axis, unrounded.
     double xPixelsPerUnit() const;
     double yPixelsPerUnit() const;

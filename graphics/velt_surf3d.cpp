@@ -53,13 +53,7 @@ Surf3DStatus CheckSurface(const HeightGrid& z, int nx, int ny, const std::vector
                 return Surf3DStatus::LevelNotFinite;
         }
     }
-    for (int j = 1; j <= ny; ++j) {
-        for (int i = 1; i <= nx; ++i) {
-            if (!std::isfinite(z(i, j)))
-                return Surf3DStatus::HeightNotFinite;
-        }
-    }
-    return Surf3DStatus::Drawn;
+    return z.AllFinite(nx, ny) ? Surf3DStatus::Drawn : Surf3DStatus::HeightNotFinite;
 }
 
 }  // namespace

@@ -26,6 +26,16 @@ public:
     // gives no division.
     UserPoint GridPoint(int i, int j, int nx, int ny, double z) const;
 
+    // The page extents of the box sides and where its corner (0, 0, 0) is
+    // drawn without height, for the methods that step along the sides.
+    double Ax() const { return ax_; }
+    double Bx() const { return bx_; }
+    double Ay() const { return ay_; }
+    double By() const { return by_; }
+    double X0() const { return X0_; }
+    double Y0() const { return Y0_; }
+    double SinTheta() const { return sinTheta_; }
+
 private:
     double sinTheta_, cosTheta_, sinPhi_, cosPhi_;
     double ax_, bx_;  // page extent of the x side, horizontal and vertical

@@ -1,6 +1,5 @@
 #include <QColor>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -8,9 +7,8 @@
 #include <cmath>
 
 #include "graphics/velt_cls.h"
-#include "platform/qt/graph_window.h"
 #include "platform/qt/printer_access.h"
-#include "platform/qt/printer_graph_backend.h"
+#include "figure_picture.h"
 #include "support/pdf_output.h"
 
 namespace {
@@ -88,11 +86,7 @@ QString Shot(const char* name, const char* kind)
 TEST(SurfaceRender, OnAWindowEachLookShowsItsColours)
 {
     for (const Figure& f : kFigures) {
-        GraphWindow window;
-        VeltCls dev;
-        ASSERT_TRUE(dev.VeltGrStr(window, "LANDSCAPE", 2));
-        DrawSurface(dev, f.look);
-        const QImage picture = window.Picture().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = DrawOnWindow([&](VeltCls& dev) { DrawSurface(dev, f.look); });
         EXPECT_TRUE(picture.save(Shot(f.name, "png"))) << f.name;
         const QSet<QRgb> colours = Colours(picture);
         const std::vector<Hsb> rainbow = Rainbow(int(kLevels.size()) + 1);
@@ -127,22 +121,9 @@ TEST(SurfaceRender, OnThePrinterEachLookIsOnePageInColour)
     PdfOutput pdf;
     ASSERT_TRUE(pdf.IsValid());
     for (const Figure& f : kFigures) {
-        {
-            PrinterGraphBackend printer;
-            VeltCls dev;
-            ASSERT_TRUE(dev.VeltGrStr(printer, "LANDSCAPE", 1));
-            DrawSurface(dev, f.look);
-            EXPECT_TRUE(dev.VeltGrEnd());
-        }
-        const QStringList files = pdf.Files();
-        ASSERT_EQ(files.size(), 1) << f.name;
-        EXPECT_EQ(ReadPdfInfo(files.front()).Pages, 1) << f.name;
-        const QImage page = RenderPdfPage(files.front(), 50);
+        const QString shot = Shot(f.name, "pdf");
+        const QImage page = PrintFigure(pdf, [&](VeltCls& dev) { DrawSurface(dev, f.look); }, shot.chopped(4));
         ASSERT_FALSE(page.isNull()) << f.name;
-        EXPECT_TRUE(page.save(Shot(f.name, "pdf.png"))) << f.name;
-        QFile::remove(Shot(f.name, "pdf"));
-        EXPECT_TRUE(QFile::copy(files.front(), Shot(f.name, "pdf"))) << f.name;
-        QFile::remove(files.front());
         EXPECT_GT(Colours(page).size(), 5) << f.name;
     }
 }
