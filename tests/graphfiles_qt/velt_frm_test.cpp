@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPointer>
-#include <QTest>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include "fakes/fake_message_box.h"
@@ -14,6 +14,13 @@
 namespace {
 
 constexpr int kContinua = 1, kEsci = 2, kCopia = 3, kStampa = 4;
+
+void Click(QWidget* window, QPoint at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), window->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &press);
+}
 
 // A window holding a small graph, wider than high.
 QPointer<VeltFrm> DrawnWindow(FakeMessageBox& box, VeltCls& dev)
@@ -31,8 +38,8 @@ TEST(VeltFrm, ClickOpensTheMenuUnderTheWindowAndContinuaLeavesIt)
     VeltCls dev;
     QPointer<VeltFrm> window = DrawnWindow(box, dev);
     box.Answers = {kContinua, kContinua};
-    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(20, 10));
+    Click(window, QPoint(10, 10));
+    Click(window, QPoint(20, 10));
     ASSERT_EQ(box.Calls.size(), 2u);
     const MsgCall& call = box.Calls[0];
     EXPECT_EQ(call.Title, "TORVAN: Grafico Dati");
@@ -52,7 +59,7 @@ TEST(VeltFrm, EsciClosesTheWindowAndFreesIt)
     VeltCls dev;
     QPointer<VeltFrm> window = DrawnWindow(box, dev);
     box.Answers = {kEsci};
-    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(10, 10));
+    Click(window, QPoint(10, 10));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
 }
@@ -63,7 +70,7 @@ TEST(VeltFrm, CopiaPutsThePictureOnTheClipboard)
     VeltCls dev;
     QPointer<VeltFrm> window = DrawnWindow(box, dev);
     box.Answers = {kCopia};
-    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(10, 10));
+    Click(window, QPoint(10, 10));
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), window->Picture().size());
     delete window.data();
@@ -79,7 +86,7 @@ TEST(VeltFrm, StampaPrintsAWideWindowOnLandscapePaper)
     QPointer<VeltFrm> window = DrawnWindow(box, dev);
     ASSERT_GT(window->frameGeometry().width(), window->frameGeometry().height());
     box.Answers = {kStampa};
-    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(10, 10));
+    Click(window, QPoint(10, 10));
     const QStringList files = pdf.Files();
     ASSERT_EQ(files.size(), 1);
     const PdfInfo info = ReadPdfInfo(files[0]);
