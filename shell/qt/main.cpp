@@ -9,6 +9,7 @@
 #include "analysis/qt/loa_fun.h"
 #include "analysis/qt/param_menu.h"
 #include "analysis/qt/sel_fun.h"
+#include "graphfiles/qt/graph_menu.h"
 #include "platform/qt/bell_sound.h"
 #include "platform/qt/program_launcher.h"
 #include "shell/qt/editor_menu.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     ConnectParamMenu(window, state, services);
     ConnectEditorMenus(window, state, services, editor);
     ConnectFitMenu(window, state, services);
+    ConnectGraphMenu(window, state, services);
     out.SetSaveFile([&] { WriteMonteCarloDensity(state, box); });
     window.Form_Load();
     return app.exec();
