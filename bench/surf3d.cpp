@@ -84,6 +84,8 @@ public:
     RgbColor ForeColor() const override { return fore_; }
     RgbColor FillColor() const override { return fill_; }
     int FillStyle() const override { return style_; }
+    int LineWidth() const override { return 1; }
+    int LineStyle() const override { return 0; }
     void SetClip(const PixelRect&) override {}
     void Line(PixelPoint, PixelPoint) override {}
     void Polyline(const std::vector<PixelPoint>& p) override { benchmark::DoNotOptimize(p.data()); }

@@ -217,20 +217,11 @@ private:
     double xPixelsPerUnit() const;
     double yPixelsPerUnit() const;
 
-    // What the device was last told of colours and fill, so that a mark can
-    // change them and put them back. A new surface starts black on a
-    // transparent fill.
-    struct DevicePaint {
-        RgbColor Fore = 0;
-        RgbColor Fill = 0;
-        int FillStyle = 1;
-    };
     // The edge of the plot area (the clip rectangle, or the surface) that
     // the small values of an axis point to, in device twips.
     double xLowEdgeScr() const;
     double yLowEdgeScr() const;
 
-    DevicePaint Paint;
     std::optional<PixelRect> ClipPixels;  // the last clip rectangle
     bool iPrinter = false;
     int kOri = 0;  // 1 portrait, 2 landscape

@@ -7,24 +7,9 @@ void VeltCls::VeltRefresh() { VeltDev->Refresh(); }
 void VeltCls::VeltHide() { VeltDev->Hide(); }
 void VeltCls::VeltShow() { VeltDev->Show(); }
 void VeltCls::VeltClear() { VeltDev->Clear(); }
-
-void VeltCls::VeltColor(RgbColor Color)
-{
-    Paint.Fore = Color;
-    VeltDev->SetForeColor(Color);
-}
-
-void VeltCls::VeltFillColor(RgbColor Color)
-{
-    Paint.Fill = Color;
-    VeltDev->SetFillColor(Color);
-}
-
-void VeltCls::VeltFillStyle(int iFillStyle)
-{
-    Paint.FillStyle = iFillStyle & 7;
-    VeltDev->SetFillStyle(Paint.FillStyle);
-}
+void VeltCls::VeltColor(RgbColor Color) { VeltDev->SetForeColor(Color); }
+void VeltCls::VeltFillColor(RgbColor Color) { VeltDev->SetFillColor(Color); }
+void VeltCls::VeltFillStyle(int iFillStyle) { VeltDev->SetFillStyle(iFillStyle & 7); }
 
 void VeltCls::VeltClip(double xi, double yi, double xf, double yf)
 {

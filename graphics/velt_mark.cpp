@@ -27,8 +27,12 @@ void VeltCls::VeltMark(double x, double y)
     if (!std::isfinite(X) || !std::isfinite(Y) || !std::isfinite(R))
         throw GraphError("mark at a point that is not a number");
 
-    const DevicePaint saved = Paint;
-    VeltDev->SetLine(DevLineWidth, kSolidLine);
+    const RgbColor savedFore = VeltDev->ForeColor();
+    const RgbColor savedFill = VeltDev->FillColor();
+    const int savedFillStyle = VeltDev->FillStyle();
+    const int savedLineWidth = VeltDev->LineWidth();
+    const int savedLineStyle = VeltDev->LineStyle();
+    VeltDev->SetLine(savedLineWidth, kSolidLine);
     VeltFillStyle(kSolidFill);
     VeltFillColor(MarkFilledBlack(VeltMarkTyp) ? kBlack : kWhite);
     if (shape == MarkShapeKind::Circle) {
@@ -42,8 +46,8 @@ void VeltCls::VeltMark(double x, double y)
             p = {static_cast<double>(xScr2Pixel(p.X)), static_cast<double>(yScr2Pixel(p.Y))};
         VeltDev->Path(corners, PathPaint::StrokeAndFill);
     }
-    VeltDev->SetLine(DevLineWidth, DevLineStyle);
-    VeltFillStyle(saved.FillStyle);
-    VeltFillColor(saved.Fill);
-    VeltColor(saved.Fore);
+    VeltDev->SetLine(savedLineWidth, savedLineStyle);
+    VeltFillStyle(savedFillStyle);
+    VeltFillColor(savedFill);
+    VeltColor(savedFore);
 }

@@ -43,7 +43,7 @@ bool VeltCls::VeltGrStr(GraphBackend& VeltOut, const std::string& VeltOri, float
     if (!VeltOut.Start(start))
         return false;
     ClipPixels.reset();
-    VeltColor(kBlack);
+    VeltOut.SetForeColor(kBlack);
 
     const SurfaceSize surface = VeltOut.Surface();
     if (surface.PixW <= 0 || surface.PixH <= 0 || !(surface.ScrW > 0) || !(surface.ScrH > 0))

@@ -92,6 +92,8 @@ public:
     virtual RgbColor ForeColor() const = 0;
     virtual RgbColor FillColor() const = 0;
     virtual int FillStyle() const = 0;
+    virtual int LineWidth() const = 0;
+    virtual int LineStyle() const = 0;
     // Every later drawing of the graph stays inside the rectangle.
     virtual void SetClip(const PixelRect& rect) = 0;
 

@@ -89,6 +89,8 @@ void RecordingBackend::SetFillStyle(int style)
 }
 void RecordingBackend::SetLine(int widthPixels, int style)
 {
+    lineWidth_ = widthPixels;
+    lineStyle_ = style;
     Record("SetLine", {double(widthPixels), double(style)});
 }
 void RecordingBackend::SetClip(const PixelRect& rect)

@@ -27,6 +27,8 @@ public:
     RgbColor ForeColor() const override { return fore_; }
     RgbColor FillColor() const override { return fill_; }
     int FillStyle() const override { return fillStyle_; }
+    int LineWidth() const override { return lineWidth_; }
+    int LineStyle() const override { return lineStyle_; }
     void SetClip(const PixelRect& rect) override;
 
     void Line(PixelPoint from, PixelPoint to) override;
@@ -63,4 +65,6 @@ private:
     RgbColor fore_ = 0;
     RgbColor fill_ = 0;
     int fillStyle_ = 1;
+    int lineWidth_ = 1;
+    int lineStyle_ = 0;
 };

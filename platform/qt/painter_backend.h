@@ -21,6 +21,8 @@ public:
     RgbColor ForeColor() const override { return fore_; }
     RgbColor FillColor() const override { return fill_; }
     int FillStyle() const override { return fillStyle_; }
+    int LineWidth() const override { return lineWidth_; }
+    int LineStyle() const override { return lineStyle_; }
     void SetClip(const PixelRect& rect) override;
 
     void Line(PixelPoint from, PixelPoint to) override;

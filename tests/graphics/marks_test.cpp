@@ -250,4 +250,20 @@ TEST_F(Plot, ManyPointsRefreshTheWindowAndShortArraysAreAnError)
     EXPECT_FALSE(window.Calls.empty());
 }
 
+TEST_F(Plot, PointsThatAreNotNumbersOrBeyondAnyPixelAreLeftOut)
+{
+    LinearY();
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> x{0, 1, nan, 3, 1e308, 5};
+    const std::vector<double> dx{0, 0, 0, 0, 0, inf};
+    const std::vector<double> y{0, 5, 5, inf, 5, 5};
+    const std::vector<double> dy{0, 2, 2, 2, 2, nan};
+    dev.PlotData(x, dx, y, dy, 5, true, false, false);
+    // point 1 draws its bar and caps; points 2 to 4 nothing; point 5 has a
+    // mark but no bars, its uncertainties being no numbers
+    EXPECT_EQ(Lines().size(), 3u);
+    EXPECT_EQ(CallsNamed(window.Calls, "Circle").size(), 2u);
+}
+
 }  // namespace
