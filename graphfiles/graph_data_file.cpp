@@ -4,20 +4,6 @@
 #include "analysis/data_number.h"
 #include "analysis/file_lines.h"
 
-namespace {
-
-bool IsPoint(const std::vector<DatItem>& items, std::size_t expected)
-{
-    if (items.size() != expected)
-        return false;
-    for (const DatItem& item : items)
-        if (!item.Value)
-            return false;
-    return true;
-}
-
-}  // namespace
-
 std::optional<GraphData> ReadGraphDataFile(const std::string& file)
 {
     const auto lines = TryReadFileLines(file);
@@ -43,7 +29,7 @@ std::optional<GraphData> ReadGraphDataFile(const std::string& file)
     data.Dy.push_back(0);
     for (std::size_t k = 3; k < significant.size() && data.N < wanted; ++k) {
         const std::vector<DatItem> items = DatItems(significant[k].Reduced);
-        if (!IsPoint(items, expected))
+        if (!IsDatPoint(items, expected))
             continue;
         ++data.N;
         data.X.push_back(*items[0].Value);

@@ -117,6 +117,9 @@ private:
             Axis(args, true);
         else if (name == "YASSE")
             Axis(args, false);
+        // A pending title is always replaced by the next axis command's own
+        // title, even an empty one: an axis shows exactly what its line says,
+        // as the figure texts written by the program expect.
         else if (name == "XLEGENDA")
             xTitle_ = args;
         else if (name == "YLEGENDA")

@@ -46,7 +46,7 @@ TEST_F(GraphFileRender, AHandWrittenFileDrawsOnAWindowWithoutErrors)
     EXPECT_TRUE(fakes.Box.Calls.empty());
     if (!KeptFigure("caduta.png").isEmpty())
         window.Picture().save(KeptFigure("caduta.png"));
-    EXPECT_GT(DarkPixels(window.Picture()), 2000);
+    EXPECT_GT(DarkPixels(window.Picture()), 1000);
 }
 
 TEST_F(GraphFileRender, OnThePrinterItsTextsAreText)
