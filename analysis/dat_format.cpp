@@ -43,3 +43,13 @@ std::vector<DatItem> DatItems(const std::string& reduced)
         items.push_back({words[j], ParseDatNumber(words[j])});
     return items;
 }
+
+bool IsDatPoint(const std::vector<DatItem>& items, std::size_t expected)
+{
+    if (items.size() != expected)
+        return false;
+    for (const DatItem& item : items)
+        if (!item.Value)
+            return false;
+    return true;
+}

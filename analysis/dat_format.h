@@ -38,3 +38,7 @@ struct DatItem {
 // The blank-separated items of a reduced line, in order; a line of blanks
 // only gives one empty item.
 std::vector<DatItem> DatItems(const std::string& reduced);
+
+// Whether the items of a line are a point: exactly expected items (3, or 4
+// with an x uncertainty), every one a number.
+bool IsDatPoint(const std::vector<DatItem>& items, std::size_t expected);

@@ -7,22 +7,6 @@
 #include "analysis/oem_to_graph_text.h"
 #include "shell/run_state.h"
 
-namespace {
-
-// Whether a point line is one that the checker counted: the expected number
-// of items, every one a number.
-bool IsValidPoint(const std::vector<DatItem>& items, std::size_t expected)
-{
-    if (items.size() != expected)
-        return false;
-    for (const DatItem& item : items)
-        if (!item.Value)
-            return false;
-    return true;
-}
-
-}  // namespace
-
 void ReadDataFile(RunState& state, const std::string& file, int n, bool hasDx)
 {
     DataSet& data = state.Data;
@@ -44,7 +28,7 @@ void ReadDataFile(RunState& state, const std::string& file, int n, bool hasDx)
     int p = 0;
     for (std::size_t k = 4; k <= significant.size() && p < n; ++k) {
         const std::vector<DatItem> items = DatItems(significant[k - 1].Reduced);
-        if (!IsValidPoint(items, expected))
+        if (!IsDatPoint(items, expected))
             continue;
         ++p;
         data.DatX[p] = *items[0].Value;

@@ -1,0 +1,45 @@
+#include "graphfiles/run_graph_file.h"
+
+#include "graphfiles/graph_interpreter.h"
+#include "graphics/velt_cls.h"
+#include "shell/message_box.h"
+#include "shell/output_window.h"
+#include "shell/run_state.h"
+#include "shell/shell_services.h"
+
+namespace {
+
+constexpr const char* kListingTitle = "TORVAN: File Grafico - Controllo File";
+
+void Warn(MessageBox& box, const ProgramWindow& over, const std::string& text)
+{
+    MsgCall call;
+    call.Caller = &over;
+    call.Title = kListingTitle;
+    call.Msg = text;
+    call.IconNumber = kIconExclamation;
+    call.CmdCap = {"&Continua"};
+    box.GetMsg(call);
+}
+
+}  // namespace
+
+void RunGraphFile(RunState& state, ShellServices& services, const ProgramWindow& over, GraphBackend& out,
+                  const std::string& file)
+{
+    VeltCls dev;
+    dev.VeltCaption = kGraphFileCaption;
+    if (!dev.VeltGrStr(out, state.FigLandscape ? "LANDSCAPE" : "PORTRAIT", state.GraZoom[3]))
+        return;
+    const auto result = RunGraphLinesOfFile(dev, file);
+    // A file removed or replaced by something else after it was chosen
+    // leaves an empty graph and says so.
+    if (!result)
+        Warn(services.Box, over, "File Grafico NON Leggibile: " + file + "!");
+    else if (result->ErrorsFound && state.ShowErrList)
+        services.Out.OutShow(&over, 25, 80, {"&Continua", "&Stampa", "Co&pia"}, kListingTitle, result->Listing);
+    else if (result->ErrorsFound)
+        Warn(services.Box, over, "Errori nel File Grafico: " + file + "!");
+    if (!dev.VeltGrEnd())
+        Warn(services.Box, over, "Errore di Stampa del File Grafico: " + file + "!");
+}

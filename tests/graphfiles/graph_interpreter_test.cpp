@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "graphfiles/graph_interpreter.h"
+#include "graphfiles/graph_lines.h"
+#include "graphics/velt_cls.h"
+#include "platform/recording_backend.h"
+
+namespace {
+
+// Two devices on recording windows: one runs the graph text, the other is
+// driven by hand with the calls the text stands for.
+class GraphRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dev.VeltGrStr(window, "LANDSCAPE", 2));
+        ASSERT_TRUE(expected.VeltGrStr(expectedWindow, "LANDSCAPE", 2));
+        window.Calls.clear();
+        expectedWindow.Calls.clear();
+    }
+    GraphRunResult Run(std::vector<std::string> lines)
+    {
+        lines.insert(lines.begin(), "");
+        return RunGraphLines(dev, GraphLogicalLines(lines), TORVAN_TEST_DATA);
+    }
+    // 200 samples of f over [x1, x2], as FUNZIONE draws them.
+    template <class F>
+    void ExpectedFunction(double x1, double x2, F f)
+    {
+        std::vector<double> x, y;
+        for (int i = 1; i <= 200; ++i) {
+            x.push_back(x1 + (i - 1) * (x2 - x1) / 199);
+            y.push_back(f(x.back()));
+        }
+        expected.VeltDraw(x, y, 200);
+    }
+    RecordingBackend window{false, {20, 28}};
+    RecordingBackend expectedWindow{false, {20, 28}};
+    VeltCls dev;
+    VeltCls expected;
+};
+
+TEST_F(GraphRunTest, AFigureWithParametersDrawsWhatTheDeviceCallsDraw)
+{
+    const GraphRunResult r = Run({
+        "% figura di prova",
+        "\\PARAMETRI(Xcmi=3, Xcmf=24, Xi=0, Xf=10, a=2, nDivX=5)",
+        "  \\xscala( Xcmi,Xcmf, Xi , Xf )   ",
+        "\\YSCALA(2,15,-1,5)",
+        "\\AREA(Xi,-1,Xf,5)",
+        "\\Linea(0,0,10,a)",
+        "\\TIPO_SIMBOLO(2,3)",
+        "\\SIMBOLO(5,-.5E+00)",
+        "\\XLEGENDA(ignorata)",
+        "\\XASSE(Xi,Xf,-1,nDivX,3,1,Tempo, s)",
+        "\\YASSE(-1,5,0,6,-3,1,&",
+        "  Spazio)",
+        "\\SCRIVI(5,4,1,0,12,\\a = 2, \\b)",
+        "\\TIPO_LINEA(1,2)",
+        "\\FUNZIONE(a*x/ Xf - 1)",
+    });
+    EXPECT_EQ(r.Listing, "");
+    EXPECT_FALSE(r.ErrorsFound);
+
+    ASSERT_TRUE(expected.VeltXMap(3, 24, 0, 10));
+    ASSERT_TRUE(expected.VeltYMap(2, 15, -1, 5));
+    expected.VeltClip(0, -1, 10, 5);
+    expected.VeltLine(0, 0, 10, 2);
+    expected.VeltMakeMark(2, 3);
+    expected.VeltMark(5, -0.5);
+    expected.VeltOaxis(0, 10, -1, 5, 3, false, true, "Tempo, s");
+    expected.VeltVaxis(-1, 5, 0, 6, -3, false, true, "Spazio");
+    expected.VeltWPrint(5, 4, 1, 0, 12, "\\a = 2, \\b");
+    expected.VeltPen(1, 2);
+    ExpectedFunction(0, 10, [](double x) { return 2 * x / 10 - 1; });
+    EXPECT_EQ(window.Calls, expectedWindow.Calls);
+}
+
+TEST_F(GraphRunTest, DataCommandsSkipCommentsAndDrawThePointsPresent)
+{
+    const GraphRunResult r = Run({
+        "\\XSCALA(2,20,0,4)",
+        "\\YSCALA(2,15,0,10)",
+        "\\DATI(comments.dat)",
+        "\\DATI(" TORVAN_TEST_DATA "/dx.dat)",
+        "\\SPEZZATA(comments.dat)",
+        "\\YLOG(1)",
+        "\\CURVA(comments.dat)",
+    });
+    EXPECT_EQ(r.Listing, "");
+
+    ASSERT_TRUE(expected.VeltXMap(2, 20, 0, 4));
+    ASSERT_TRUE(expected.VeltYMap(2, 15, 0, 10));
+    const std::vector<double> x{0, 1, 2, 3}, y{0, 2, 4, 9}, dy{0, 0.1, 0.1, 0.2}, none(4);
+    expected.PlotData(x, none, y, dy, 3, false, false, false);
+    expected.PlotData({0, 1, 3}, {0, 0.1, 0.1}, {0, 2, 4}, {0, 0.2, 0.2}, 2, true, false, false);
+    expected.VeltDraw({1, 2, 3}, {2, 4, 9}, 3);
+    expected.VeltCurve({1, 2, 3}, {std::log10(2.0), std::log10(4.0), std::log10(9.0)}, 3);
+    EXPECT_EQ(window.Calls, expectedWindow.Calls);
+}
+
+TEST_F(GraphRunTest, FunctionUnderXlogSamplesTheExponentRange)
+{
+    const GraphRunResult r = Run({
+        "\\XSCALA(2,20,0,2)",
+        "\\YSCALA(2,15,0,100)",
+        "\\XLOG(1)",
+        "\\XASSE(2, 0, 0, 2, 3, 0,)",
+        "\\FUNZIONE(x)",
+    });
+    EXPECT_EQ(r.Listing, "");
+
+    ASSERT_TRUE(expected.VeltXMap(2, 20, 0, 2));
+    ASSERT_TRUE(expected.VeltYMap(2, 15, 0, 100));
+    expected.VeltOaxis(2, 0, 0, 2, 3, true, false, "");
+    ExpectedFunction(0, 2, [](double e) { return std::pow(10.0, e); });
+    EXPECT_EQ(window.Calls, expectedWindow.Calls);
+}
+
+TEST_F(GraphRunTest, EveryLineThatCannotRunIsListedAndTheRunGoesOn)
+{
+    const GraphRunResult r = Run({
+        "\\LINEA 0,0,10,10",
+        "\\XSCALA(1,2,3)",
+        "\\XSCALA(5, 5, 0, 1)",
+        "\\FUNZIONE(x*2)",
+        "\\CERCHIO(1,2)",
+        "\\LINEA(0,0,1,1) x",
+        "\\PARAMETRI(k=2, 9z=4)",
+        "\\LINEA(0,0,K,1)",
+        "\\XASSE(0,10,0,0,3,1,t)",
+        "\\XASSE(0,10,0,5,3,40000,t)",
+        "\\DATI(manca.dat)",
+        "\\DATI(" TORVAN_TEST_DATA ")",
+        "\\XLOG(1)",
+        "\\SPEZZATA(with_zero.dat)",
+        "\\XLOG(abc)",
+        "\\XLOG()",
+        "\\XASSE(0,10,0,5,3,1,t)",
+        "\\FUNZIONE(k*QQ(x))",
+        "\\FUNZIONE(k/x)",
+        "\\TIPO_LINEA(1,0)",
+        "\\LINEA(0,0,1,1)",
+    });
+    EXPECT_TRUE(r.ErrorsFound);
+    EXPECT_EQ(r.Listing,
+              "***\\LINEA 0,0,10,10 Comando Errato\r\n"
+              "*** Parametri di XSCALA Errati\r\n"
+              "*** Parametri di XSCALA Errati\r\n"
+              "*** Funzione x*2 NON Calcolabile (Intervallo x NON Definito)\r\n"
+              "***\\CERCHIO(1,2) Comando Errato\r\n"
+              "***\\LINEA(0,0,1,1) x Comando Errato\r\n"
+              "*** Parametri di LINEA Errati\r\n"
+              "*** Parametri di XASSE Errati\r\n"
+              "*** Parametri di XASSE Errati\r\n"
+              "*** File Dati MANCA.DAT Errato\r\n"
+              "*** File Dati " + [] {
+                  std::string dir = TORVAN_TEST_DATA;
+                  for (char& c : dir)
+                      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                  return dir;
+              }() + " Errato\r\n"
+              "*** Parametri di SPEZZATA Errati\r\n"
+              "*** Parametri di XLOG Errati\r\n"
+              "*** Funzione 2*QQ(x) Errata\r\n"
+              "*** Funzione 2/x NON Calcolabile in 1 Punti\r\n"
+              "*** Parametri di TIPO_LINEA Errati\r\n");
+}
+
+TEST_F(GraphRunTest, ADataCommandNeverReadsAFifo)
+{
+    const std::string fifo = ::testing::TempDir() + "graph_fifo";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const GraphRunResult r = Run({"\\DATI(" + fifo + ")"});
+    ::unlink(fifo.c_str());
+    EXPECT_TRUE(r.ErrorsFound);
+}
+
+}  // namespace
