@@ -5,10 +5,13 @@
 #include "graphfiles/fig_kind.h"
 #include "graphfiles/graph_menu_commands.h"
 #include "graphfiles/qt/velt_frm.h"
+#include "graphfiles/run_graph_file.h"
+#include "platform/qt/printer_graph_backend.h"
 #include "graphfiles/save_fig_text.h"
 #include "shell/file_kind.h"
 #include "shell/menu_tree.h"
 #include "shell/qt/torvan_window.h"
+#include "shell/run_state.h"
 #include "shell/shell_services.h"
 
 void ConnectGraphMenu(Torvan& main, RunState& state, ShellServices& s)
@@ -29,6 +32,14 @@ void ConnectGraphMenu(Torvan& main, RunState& state, ShellServices& s)
                          [&, kind] { SaveFigText(state, s.Box, main, s.Dialog, kind); });
     QObject::connect(main.Action(MenuItem::MenGraLetFil), &QAction::triggered, &main,
                      [&] { MenGraLetFil_Click(state, s.Box, main, s.Dialog); });
+    // A run on the screen draws into a new graph window of its own; its
+    // listing shows over the main window, like the printer run's.
+    QObject::connect(main.Action(MenuItem::MenGraVisFil), &QAction::triggered, &main,
+                     [&, newWindow] { RunGraphFile(state, s, main, newWindow(), state.GraFile); });
+    QObject::connect(main.Action(MenuItem::MenGraPriFil), &QAction::triggered, &main, [&] {
+        PrinterGraphBackend printer;
+        RunGraphFile(state, s, main, printer, state.GraFile);
+    });
     for (int index = 0; index < 4; ++index)
         QObject::connect(main.Action(RecentItem(kGraphFiles, index)), &QAction::triggered, &main,
                          [&, index] { MenGraOld_Click(state, s.Box, main, s.Dialog, index); });
