@@ -4,7 +4,6 @@
 // the drawing costs.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include "analysis/model_choice.h"
 #include "analysis/propagate_errors.h"
@@ -19,6 +18,7 @@
 #include "shell/menu_state.h"
 #include "shell/qt/frm_out.h"
 #include "shell/run_state.h"
+#include "offscreen_benchmark_main.h"
 
 namespace {
 
@@ -83,11 +83,5 @@ BENCHMARK(PropagationRecorded)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }

@@ -1,0 +1,50 @@
+#include "shell/save_chosen_file.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "platform/oem_path.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
+
+namespace {
+
+int Ask(MessageBox& box, const MainWindow& main, const std::string& title, const std::string& text, int icon,
+        std::vector<std::string> buttons)
+{
+    MsgCall call;
+    call.Caller = &main;
+    call.Title = title;
+    call.Msg = text;
+    call.IconNumber = icon;
+    call.CmdCap = std::move(buttons);
+    // Closing the box answers with its last button, "&Continua": the
+    // command ends and no file is replaced.
+    call.CloseAnswer = static_cast<int>(call.CmdCap.size());
+    return box.GetMsg(call);
+}
+
+}  // namespace
+
+SaveNext SaveChosenFile(MessageBox& box, const MainWindow& main, const std::string& title, const std::string& file,
+                        const std::function<FileWrite()>& write)
+{
+    std::error_code ec;
+    if (std::filesystem::exists(OemPath(file), ec)) {
+        const int answer = Ask(box, main, title, "FILE " + file + " gia` Esistente: Sovrascrivo?", kIconQuestion,
+                               {"&Si", "&No", "&Continua"});
+        if (answer == 2)
+            return SaveNext::ChooseAgain;
+        if (answer != 1)
+            return SaveNext::Done;
+    }
+    const FileWrite result = write();
+    if (result == FileWrite::Ok)
+        return SaveNext::Done;
+    const std::string text = result == FileWrite::OpenFailed ? "Specificazione File: " + file + " ERRATA!"
+                                                             : "Scrittura del File: " + file + " NON Riuscita!";
+    const int icon = result == FileWrite::OpenFailed ? kIconQuestion : kIconExclamation;
+    return Ask(box, main, title, text, icon, {"&Riprova", "&Continua"}) == 1 ? SaveNext::ChooseAgain
+                                                                             : SaveNext::Done;
+}
