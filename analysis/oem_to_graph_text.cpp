@@ -15,7 +15,8 @@ const char* Replacement(unsigned char code)
     case 228: return "\\\\S";  // Sigma
     case 229: return "\\\\s";  // sigma
     case 230: return "\\\\m";  // mu
-    case 231: return "\\\\g";  // tau
+    // The Symbol font draws tau from "t" ("g" would show gamma).
+    case 231: return "\\\\t";  // tau
     case 232: return "\\\\f";  // Phi
     case 233: return "\\\\q";  // Theta
     case 234: return "\\\\W";  // Omega
