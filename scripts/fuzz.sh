@@ -19,6 +19,7 @@ declare -A seeds=(
   [function_file]="$fixtures/*.fcn"
   [formula]=""
   [number_picture]=""
+  [graph_file]=""
 )
 declare -A dicts=(
   [data_file]=data_file
@@ -26,6 +27,7 @@ declare -A dicts=(
   [function_file]=function_file
   [formula]=formula
   [number_picture]=number_picture
+  [graph_file]=graph_file
 )
 
 findings="$build/fuzz-findings"
@@ -71,7 +73,7 @@ run_one() {
 
 status=0
 pids=()
-names=(data_file plot_data_file function_file formula number_picture)
+names=(data_file plot_data_file function_file formula number_picture graph_file)
 for ((i = 0; i < ${#names[@]}; i += 2)); do
   pids=()
   for name in "${names[@]:i:2}"; do
