@@ -2,7 +2,6 @@
 // and y, drawn into the picture of a graph window as on the screen.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include <cmath>
 
@@ -16,6 +15,7 @@
 #include "shell/menu_state.h"
 #include "shell/message_box.h"
 #include "shell/run_state.h"
+#include "offscreen_benchmark_main.h"
 
 namespace {
 
@@ -80,11 +80,5 @@ BENCHMARK(DataAndModelFigureOnGraphWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }
