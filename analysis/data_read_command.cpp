@@ -18,13 +18,7 @@ constexpr const char* kTitle = "TORVAN: Lettura File Dati";
 
 void Warn(MessageBox& box, const MainWindow& main, const std::string& text)
 {
-    MsgCall call;
-    call.Caller = &main;
-    call.Title = kTitle;
-    call.Msg = text;
-    call.IconNumber = kIconExclamation;
-    call.CmdCap = {"&Continua"};
-    box.GetMsg(call);
+    WarnContinue(box, &main, kTitle, text);
 }
 
 void ReportErrors(RunState& state, MessageBox& box, OutputWindow& out, const MainWindow& main,

@@ -54,13 +54,7 @@ void ReportErrors(RunState& state, ShellServices& s, const MainWindow& main, con
         state.Cmp.CmpLog.clear();
         return;
     }
-    MsgCall call;
-    call.Caller = &main;
-    call.Title = kTitle;
-    call.Msg = "Errori nella Lettura del File Funzioni: " + file + "!";
-    call.IconNumber = kIconExclamation;
-    call.CmdCap = {"&Continua"};
-    s.Box.GetMsg(call);
+    WarnContinue(s.Box, &main, kTitle, "Errori nella Lettura del File Funzioni: " + file + "!");
 }
 
 }  // namespace

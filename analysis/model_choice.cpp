@@ -99,14 +99,9 @@ bool AcceptModelChoice(RunState& state, MessageBox& box, MainWindow& main, MenuS
 {
     const std::string clash = ModelNameClash(state.Cat, state.Mod.SelG, state.Mod.SelF);
     if (!clash.empty()) {
-        MsgCall call;
-        call.Caller = &main;
-        call.Title = "TORVAN: Selezione Funzione";
-        call.Msg = "Il Parametro " + clash + " della Funzione g(x) e` anche un Parametro della Funzione f[u]!" +
-                   '\r' + "Scegliere un'Altra Funzione f[u] o g(x).";
-        call.IconNumber = kIconExclamation;
-        call.CmdCap = {"&Continua"};
-        box.GetMsg(call);
+        WarnContinue(box, &main, "TORVAN: Selezione Funzione",
+                     "Il Parametro " + clash + " della Funzione g(x) e` anche un Parametro della Funzione f[u]!" +
+                         '\r' + "Scegliere un'Altra Funzione f[u] o g(x).");
         return false;
     }
     AcceptComposedFunction(state, menus);

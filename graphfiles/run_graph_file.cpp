@@ -13,13 +13,7 @@ constexpr const char* kListingTitle = "TORVAN: File Grafico - Controllo File";
 
 void Warn(MessageBox& box, const ProgramWindow& over, const std::string& text)
 {
-    MsgCall call;
-    call.Caller = &over;
-    call.Title = kListingTitle;
-    call.Msg = text;
-    call.IconNumber = kIconExclamation;
-    call.CmdCap = {"&Continua"};
-    box.GetMsg(call);
+    WarnContinue(box, &over, kListingTitle, text);
 }
 
 }  // namespace

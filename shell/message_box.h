@@ -23,6 +23,11 @@ struct MsgCall {
 // The number a box returns when it is closed without a button.
 int AnswerOnClose(const MsgCall& call);
 
+class MessageBox;
+
+// The program's warning: an exclamation icon and one "&Continua" button.
+void WarnContinue(MessageBox& box, const ProgramWindow* caller, const std::string& title, const std::string& text);
+
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
