@@ -6,9 +6,13 @@
 #include <string>
 
 #include "analysis/check_data_file.h"
+#include "analysis/fit_driver.h"
+#include "analysis/param_input.h"
 #include "analysis/read_data_file.h"
 #include "analysis/read_function_file.h"
 #include "analysis/read_plot_data_file.h"
+#include "fakes/drawing_output_window.h"
+#include "fakes/fake_message_box.h"
 #include "graphfiles/graph_interpreter.h"
 #include "graphics/velt_cls.h"
 #include "model_fixture.h"
@@ -30,10 +34,11 @@ TEST(ExampleFiles, DataFilesPassTheCheckAndLoadWithTypesetLegends)
         bool hasDx;
         const char* legX;
         const char* legY;
+        double x1, y1, dy1;
     };
     const Case cases[] = {
-        {"decadimento.dat", 13, false, "t (s)", "N (conteggi in \\\\dt = 10 s)"},
-        {"risonanza.dat", 15, true, "\\\\W (rad/s)", "A^2 (mm^2)"},
+        {"decadimento.dat", 13, false, "t (s)", "N (conteggi in \\\\dt = 10 s)", 0, 1153, 34.0},
+        {"risonanza.dat", 15, true, "\\\\W (rad/s)", "A^2 (mm^2)", 2.3, 24.7, 2.9},
     };
     for (const Case& c : cases) {
         int errFlag = 1;
@@ -49,6 +54,9 @@ TEST(ExampleFiles, DataFilesPassTheCheckAndLoadWithTypesetLegends)
         EXPECT_EQ(state.Data.NDat, c.points) << c.file;
         EXPECT_EQ(state.Data.DatLegX, c.legX) << c.file;
         EXPECT_EQ(state.Data.DatLegY, c.legY) << c.file;
+        EXPECT_EQ(state.Data.DatX[1], c.x1) << c.file;
+        EXPECT_EQ(state.Data.DatY[1], c.y1) << c.file;
+        EXPECT_EQ(state.Data.DatDy[1], c.dy1) << c.file;
         for (int i = 1; i <= c.points; ++i)
             EXPECT_GT(state.Data.DatDy[i], 0) << c.file << " point " << i;
     }
@@ -68,6 +76,38 @@ TEST(ExampleFiles, TheGraphFilesDataReadsAlikeWithBothReaders)
     EXPECT_EQ(simple.Data.DatY, checked.Data.DatY);
     EXPECT_EQ(simple.Data.DatDy, checked.Data.DatDy);
     EXPECT_EQ(simple.Data.DatLegY, checked.Data.DatLegY);
+}
+
+// The README's tour: the resonance with its x uncertainties fits the
+// built-in resonance form in two passes and stays at the resonance.
+TEST(ExampleFiles, TheResonanceFitsInTwoPasses)
+{
+    RunState state = StartedState();
+    state.Grid = {120, 240};
+    int errFlag = 0;
+    const DataFileCheck check = CheckDataFile(Example("risonanza.dat"), errFlag);
+    ReadDataFile(state, Example("risonanza.dat"), check.Valid, check.HasDx);
+    state.DatOk = true;
+    MenuState menus;
+    ChooseModel(state, menus, 5, 1);
+    InpDesc inp;
+    FillParamInput(inp, state.Mod, state.Par, false);
+    const char* typed[] = {"324", "3", "0.3", "1", "1", "1"};
+    ASSERT_EQ(inp.InpNRow(), 6);
+    for (int i = 1; i <= 6; ++i)
+        inp.Rows[static_cast<std::size_t>(i)].InpVal = typed[i - 1];
+    AcceptParamInput(state.Par, inp, false);
+
+    FakeMessageBox box;
+    DrawingOutputWindow out;
+    FitDriver(state, box, out, nullptr);
+    EXPECT_EQ(state.ErrFlag, 0);
+    EXPECT_TRUE(box.Plain.empty());
+    EXPECT_EQ(out.Calls.size(), 2u);
+    EXPECT_NEAR(state.Par.ParVal[2], 3.004, 0.002);
+    EXPECT_NEAR(state.Par.ParErr[2], 0.0073, 0.0005);
+    EXPECT_NEAR(state.Par.ParVal[3], 0.300, 0.002);
+    EXPECT_GT(state.Data.DatDyEff[7], state.Data.DatDy[7]);  // the steep flank below the peak
 }
 
 TEST(ExampleFiles, FunctionFileCompilesBothFunctions)
