@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "analysis/residual_function.h"
@@ -11,6 +12,9 @@ namespace {
 // Relative size below which a diagonal element of R counts as 0: the
 // Jacobian then has no full rank and its inverse product means nothing.
 constexpr double kRankTolerance = 1e-13;
+// The magnitude of a parameter near 0, in required accuracies: those start
+// at a hundredth of the start value.
+constexpr double kMagnitudeInAccuracies = 100;
 
 // J (m x n, column-major: column i at i * m), reduced in place to R by
 // Householder reflections, which are applied to f as well (Q'f).
@@ -76,14 +80,27 @@ JacobianSolution Solve(const std::vector<double>& r, const std::vector<double>& 
     for (std::size_t a = 0; a < n; ++a)
         for (std::size_t k = a; k < n; ++k)
             step[a] -= inv[a * n + k] * qf[k];
-    return {std::move(cov), std::move(step)};
+    double decrease = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        decrease += qf[k] * qf[k];
+    return {std::move(cov), std::move(step), decrease};
 }
 
 }  // namespace
 
-std::optional<JacobianSolution> SolveWithJacobian(ResidualFunction& residuals, std::span<const double> x,
-                                                  std::span<const double> f, std::span<const double> step,
-                                                  std::size_t m)
+std::vector<double> DifferenceSteps(std::span<const double> x, std::span<const double> e)
+{
+    const double relative = std::cbrt(std::numeric_limits<double>::epsilon());
+    std::vector<double> steps(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double accuracy = std::fabs(e[i]);
+        steps[i] = std::min(accuracy, relative * std::max(std::fabs(x[i]), kMagnitudeInAccuracies * accuracy));
+    }
+    return steps;
+}
+
+std::optional<std::vector<double>> CentralJacobian(ResidualFunction& residuals, std::span<const double> x,
+                                                   std::span<const double> step, std::size_t m)
 {
     const std::size_t n = x.size();
     std::vector<double> j(m * n);
@@ -107,11 +124,48 @@ std::optional<JacobianSolution> SolveWithJacobian(ResidualFunction& residuals, s
             j[i * m + p] = derivative;
         }
     }
+    return j;
+}
+
+std::optional<JacobianSolution> SolveLinearised(std::span<const double> jacobian, std::span<const double> f,
+                                                std::size_t m, std::size_t n)
+{
+    std::vector<double> j(jacobian.begin(), jacobian.end());
     std::vector<double> r(n * n, 0.0);
     std::vector<double> qf(f.begin(), f.end());
     if (!HouseholderR(j, m, n, r, qf))
         return std::nullopt;
     return Solve(r, qf, n);
+}
+
+std::optional<std::vector<double>> DampedStep(std::span<const double> jacobian, std::span<const double> f,
+                                              std::size_t m, std::size_t n, double damping,
+                                              std::span<const double> scale)
+{
+    // The damping rows sqrt(damping) scale_i under J, zeros under f: the
+    // least squares solution of the stacked system is the damped step.
+    const std::size_t rows = m + n;
+    std::vector<double> j(rows * n, 0.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::copy_n(&jacobian[i * m], m, &j[i * rows]);
+        j[i * rows + m + i] = std::sqrt(damping) * scale[i];
+    }
+    std::vector<double> qf(rows, 0.0);
+    std::copy(f.begin(), f.end(), qf.begin());
+    std::vector<double> r(n * n, 0.0);
+    if (!HouseholderR(j, rows, n, r, qf))
+        return std::nullopt;
+    return Solve(r, qf, n).NewtonStep;
+}
+
+std::optional<JacobianSolution> SolveWithJacobian(ResidualFunction& residuals, std::span<const double> x,
+                                                  std::span<const double> f, std::span<const double> step,
+                                                  std::size_t m)
+{
+    const std::optional<std::vector<double>> j = CentralJacobian(residuals, x, step, m);
+    if (!j)
+        return std::nullopt;
+    return SolveLinearised(*j, f, m, x.size());
 }
 
 std::vector<double> CovarianceFromDirections(std::span<const double> d, std::span<const double> h, std::size_t n)

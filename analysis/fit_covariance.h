@@ -19,11 +19,37 @@ class ResidualFunction;
 struct JacobianSolution {
     std::vector<double> Cov;      // (J'J)^-1
     std::vector<double> NewtonStep;  // the Gauss-Newton step -(J'J)^-1 J'f from x
+    double Decrease = 0;             // of the sum of squares, as the linearised model predicts it
 };
 
-// At x with residuals f: J column i by the central difference of step[i]
-// (2 n evaluations of m residuals). Nothing when an evaluation fails, a
-// derivative is not finite, or J has no full rank.
+// The central-difference steps for a Jacobian at x, given the required
+// accuracies e: the cube root of the machine epsilon times the parameter's
+// magnitude (|x|, or a hundred accuracies for a parameter near 0), where
+// the truncation and the rounding of the difference are both near 1e-11 of
+// the derivative; never coarser than the accuracy. The accuracies
+// themselves are too coarse a step where the weights overstate the scatter:
+// a tenth of an error is then many true standard deviations, and the
+// difference no longer gives the slope at the point.
+std::vector<double> DifferenceSteps(std::span<const double> x, std::span<const double> e);
+
+// J (m x n, column i at i * m) at x: column i by the central difference of
+// step[i] (2 n evaluations of m residuals). Nothing when an evaluation
+// fails, a step is 0 or a derivative is not finite.
+std::optional<std::vector<double>> CentralJacobian(ResidualFunction& residuals, std::span<const double> x,
+                                                   std::span<const double> step, std::size_t m);
+
+// (J'J)^-1 and the Gauss-Newton step for residuals f; nothing when J has no
+// full rank.
+std::optional<JacobianSolution> SolveLinearised(std::span<const double> jacobian, std::span<const double> f,
+                                                std::size_t m, std::size_t n);
+
+// The Levenberg-Marquardt step s minimising |f + J s|^2 + damping sum of
+// (scale_i s_i)^2; nothing when the stacked system has no full rank.
+std::optional<std::vector<double>> DampedStep(std::span<const double> jacobian, std::span<const double> f,
+                                              std::size_t m, std::size_t n, double damping,
+                                              std::span<const double> scale);
+
+// Both of the above at x with residuals f.
 std::optional<JacobianSolution> SolveWithJacobian(ResidualFunction& residuals, std::span<const double> x,
                                                   std::span<const double> f, std::span<const double> step,
                                                   std::size_t m);

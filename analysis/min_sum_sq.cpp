@@ -10,6 +10,7 @@
 #include "analysis/fit_progress.h"
 #include "analysis/gram_inverse.h"
 #include "analysis/line_min.h"
+#include "analysis/minimum_polish.h"
 #include "analysis/residual_function.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 constexpr int kMaxRestarts = 3;
 constexpr int kLineMaxFun = 20;
 constexpr double kLineRelAcc = 0.1;
+constexpr double kFailedTrialFactor = 10;
 // A step below this fraction of |x| + 1 is raised to 1e-05 |x|.
 constexpr double kMinRelativeStep = 1e-06;
 constexpr double kGuardStep = 1e-05;
@@ -25,9 +27,6 @@ constexpr double kFinestRelativeAccuracy = 2e-05;
 // sigma + tau q below this fraction of sigma: the residual change of the new
 // direction is parallel to the residual vector, and no direction is left.
 constexpr double kMinNewDirection = 1e-12;
-constexpr int kMaxRefinements = 5;
-// A refinement that lowers the sum by less than this fraction is the last.
-constexpr double kNegligibleDecrease = 1e-10;
 
 double SumOfSquares(std::span<const double> f)
 {
@@ -89,8 +88,16 @@ public:
                 continue;
             }
             result.Reliable = !restart && end == StartEnd::Converged;
-            if (RefineAll(newtonStep, errors))
+            const PolishEnd polish = PolishMinimum(residuals_, x_, f_, sumSq_, DifferenceSteps(x_, e_));
+            if (polish.Moved)
                 progress_.Update(iteration_, sumSq_, x_);
+            if (polish.AtEnd) {
+                // The verdict is that of the polished point.
+                errors = ErrorsFromCovariance(polish.AtEnd->Cov, n_);
+                result.Reliable = end == StartEnd::Converged && polish.Converged && !AnyTooCoarse(errors.Err);
+            } else if (polish.Moved) {
+                errors = Errors(newtonStep);
+            }
             result.SumSq = sumSq_;
             result.Err = std::move(errors.Err);
             result.Corr = std::move(errors.Corr);
@@ -203,10 +210,6 @@ private:
                 convergeTest = true;
 
             const LineEnd line = SearchLine(s, c);
-            if (line.Failed) {
-                result.Outcome = FitOutcome::ModelFailure;
-                return StartEnd::Abandoned;
-            }
             if (stop_) {
                 if (line.Stored) {
                     x_ = pts_[best_].X;
@@ -216,9 +219,11 @@ private:
                 return EndStart(StartEnd::EvaluationLimit);
             }
             if (!line.Stored) {
-                // Every trial gave the sum of the start: nothing to learn
-                // along this line.
-                if (convergeTest)
+                // Every trial gave the sum of the start, or could not be
+                // evaluated: nothing to learn along this line. Fresh
+                // directions tell a model that fails everywhere from a line
+                // that only left the region where the model is defined.
+                if (convergeTest && !line.TrialFailed)
                     return EndStart(StartEnd::Converged);
                 if (!RenewDirections(result))
                     return StartEnd::Abandoned;
@@ -296,13 +301,13 @@ private:
     }
 
     struct LineEnd {
-        bool Failed = false;
+        bool TrialFailed = false;
         bool Stored = false;
         double Lambda = 0;
     };
 
     // Searches x + lambda s from lambda = 0 and keeps the two best points in
-    // pts_ (best_ the better one, sMin_ its sum).
+    // pts_ (best_ the better one, sMin_ its sum) among those evaluated.
     LineEnd SearchLine(std::span<const double> s, double c)
     {
         const std::vector<double> start = x_;
@@ -312,6 +317,7 @@ private:
         int itest = 3;
         double lambda = 0;
         double value = sumSq_;
+        double worst = sumSq_;
         LineMin(state, itest, lambda, value, kLineMaxFun, 0.1 / c, kLineRelAcc, xstep_);
         while (itest == 1) {
             if (++evaluations_ > maxfun_) {
@@ -322,14 +328,17 @@ private:
             trialX.resize(n_);
             for (std::size_t i = 0; i < n_; ++i)
                 trialX[i] = start[i] + lambda * s[i];
-            if (!Evaluate(trialX, trial_)) {
-                if (out.Stored && sMin_ < sumSq_)
-                    x_ = pts_[best_].X;
-                out.Failed = true;
-                return out;
+            if (Evaluate(trialX, trial_)) {
+                value = SumOfSquares(trial_);
+                worst = std::max(worst, value);
+                Hold(out.Stored, value, sSec, start);
+            } else {
+                // A trial where the model cannot be computed (an overflow
+                // far along the line) counts as a point well above every
+                // other of the search: the search turns back from it.
+                out.TrialFailed = true;
+                value = kFailedTrialFactor * worst;
             }
-            value = SumOfSquares(trial_);
-            Hold(out.Stored, value, sSec, start);
             LineMin(state, itest, lambda, value, kLineMaxFun, 0.1 / c, kLineRelAcc, xstep_);
         }
         out.Lambda = lambda;
@@ -381,7 +390,7 @@ private:
     // Jacobian could be had.
     ParameterErrors Errors(std::vector<double>& newtonStep)
     {
-        std::optional<JacobianSolution> solution = SolveWithJacobian(residuals_, x_, f_, e_, m_);
+        std::optional<JacobianSolution> solution = SolveWithJacobian(residuals_, x_, f_, DifferenceSteps(x_, e_), m_);
         if (!solution)
             return ErrorsFromCovariance(CovarianceFromDirections(d_, h_, n_), n_);
         newtonStep = std::move(solution->NewtonStep);
@@ -406,25 +415,6 @@ private:
         return true;
     }
 
-    // Gauss-Newton steps from the final point while they lower the sum by
-    // more than rounding (a few at most); the errors are then those of the
-    // refined point.
-    bool RefineAll(std::vector<double>& newtonStep, ParameterErrors& errors)
-    {
-        bool refined = false;
-        for (int k = 0; k < kMaxRefinements; ++k) {
-            const double before = sumSq_;
-            if (!Refine(newtonStep))
-                break;
-            refined = true;
-            newtonStep.clear();
-            errors = Errors(newtonStep);
-            if (before - sumSq_ <= kNegligibleDecrease * before)
-                break;
-        }
-        return refined;
-    }
-
     // The directions can end a start while the minimum is still further
     // away than the accuracies (a narrow curved valley seen through stale
     // directions): the Gauss-Newton step of the final Jacobian tells.
@@ -436,17 +426,31 @@ private:
         return true;
     }
 
-    // True when an accuracy is coarser than a fifth of its error; each such
-    // one becomes a tenth of its error.
+    // An accuracy coarser than a fifth of its error (and than the finest
+    // one ever asked for).
+    bool TooCoarse(std::size_t i, double err) const
+    {
+        return err > 0 && std::fabs(e_[i]) > 2 * (err / 10) &&
+               std::fabs(e_[i]) > kFinestRelativeAccuracy * std::fabs(x_[i]);
+    }
+
+    bool AnyTooCoarse(const std::vector<double>& err) const
+    {
+        for (std::size_t i = 0; i < n_; ++i)
+            if (TooCoarse(i, err[i]))
+                return true;
+        return false;
+    }
+
+    // True when an accuracy is too coarse; each such one becomes a tenth of
+    // its error.
     bool AdjustAccuracies(const std::vector<double>& err)
     {
         bool restart = false;
         for (std::size_t i = 0; i < n_; ++i) {
-            const double wanted = err[i] / 10;
-            if (wanted > 0 && std::fabs(e_[i]) > 2 * wanted &&
-                std::fabs(e_[i]) > kFinestRelativeAccuracy * std::fabs(x_[i])) {
+            if (TooCoarse(i, err[i])) {
                 restart = true;
-                e_[i] = wanted;
+                e_[i] = err[i] / 10;
             }
         }
         return restart;

@@ -25,16 +25,17 @@
 // start can end in a narrow curved valley well before its bottom; the
 // Gauss-Newton step of J tells. The minimiser restarts with fresh
 // directions from the point reached (or from the Gauss-Newton point when
-// that is lower), at most three times, when that step is
-// larger than the accuracies, or when a required accuracy e_i is coarser
-// than a fifth of its error (and than 2e-05 |x_i|), e_i then becoming
-// err_i / 10; the factor-2 margin keeps fits whose accuracies are already
-// fine enough from restarting on the rounding of their errors. A fit that
-// still asks for a restart then is marked not reliable. Finally a few
-// Gauss-Newton steps of J, each taken only when it lowers the sum, bring the
-// point from within the accuracies to the bottom of the valley, and the
-// errors are those of that point. The residuals are evaluated once per
-// point: a restart and the final stage reuse those of the point reached.
+// that is lower), at most three times, when that step is larger than the
+// accuracies, or when a required accuracy e_i is coarser than a fifth of
+// its error (and than 2e-05 |x_i|), e_i then becoming err_i / 10; the
+// factor-2 margin keeps fits whose accuracies are already fine enough from
+// restarting on the rounding of their errors. Finally Levenberg-Marquardt
+// steps on J take the point to the bottom of the valley
+// (minimum_polish.h); the errors and the verdict are those of that point: a
+// fit is reliable when its last start converged, the polishing reached the
+// bottom and no accuracy is too coarse for its error. The residuals are
+// evaluated once per point: a restart and the final stage reuse those of
+// the point reached.
 //
 // Guards: a step that changes no residual, or one whose residual change is
 // parallel to those of the earlier parameters, abandons the fit at once (the
@@ -42,8 +43,11 @@
 // iterations (the bordering 1 / (1 - w . H w), 1 / sqrt(sigma + tau q),
 // q = -tau / S_min at an exact fit) end the start instead, at the best point
 // found, since the directions can no longer be improved. A line along which
-// every trial gives the same sum also ends the start. A residual function
-// that fails abandons the fit, keeping the best point found so far in x.
+// every trial gives the same sum also ends the start. A trial of a line
+// search where the residuals cannot be computed counts as a point far above
+// the others, so the search turns back from it; anywhere else (the start
+// point, the steps of fresh directions) a residual function that fails
+// abandons the fit, keeping the best point found so far in x.
 #include <cstddef>
 #include <vector>
 

@@ -184,6 +184,22 @@ TEST(MinSumSq, AModelFailureKeepsTheBestPointFound)
     }
 }
 
+// A model that cannot be computed far from the minimum (here b < 0.8, where
+// the first trial of the first line search lands) only turns that search
+// back: the fit reaches the minimum as if the model were defined everywhere.
+TEST(MinSumSq, ATrialWhereTheModelFailsTurnsTheSearchBack)
+{
+    Model guarded = [](std::span<const double> p, double x) {
+        return p[0] < 0.8 ? std::nan("") : Line(p, x);
+    };
+    ModelResiduals fn(LineData(), guarded);
+    std::vector<double> x{1, 1};
+    std::vector<double> e = Steps(x);
+    ProgressLog log;
+    const MinSumSqResult r = MinSumSq(fn, fn.Points(), x, e, 1000, 0.5, log);
+    ExpectFit(r, x, {{2.0336055, 0.0550482}, {0.8323200, 0.3415650}}, -89, 2.263550);
+}
+
 TEST(MinSumSq, TheEvaluationLimitEndsWithResultsButNoVerdict)
 {
     ModelResiduals fn(DecayData(), Decay);

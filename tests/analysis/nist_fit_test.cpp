@@ -85,7 +85,9 @@ std::string Verdict(const NistSet& set, const std::vector<double>& start)
     if (!r.Completed())
         return "abandoned";
     std::string wrong;
-    const double scale = std::sqrt(r.SumSq / set.Dof);
+    // The fit's own degrees of freedom: NIST lists 9 for Rat43, whose
+    // certified deviations use 15 - 4 = 11.
+    const double scale = std::sqrt(r.SumSq / static_cast<double>(fn.Points() - x.size()));
     for (std::size_t i = 0; i < x.size(); ++i) {
         if (!(std::fabs(x[i] - set.Certified[i]) <= 0.1 * set.CertifiedSd[i]))
             wrong += " value b" + std::to_string(i + 1);
@@ -98,20 +100,18 @@ std::string Verdict(const NistSet& set, const std::vector<double>& start)
 }
 
 // The sets and starts from which the fit does not reach the certified
-// results: a perfect fit whose chi-square is rounding (Lanczos1); starts from
-// which the model overflows on the way (MGH17, BoxBOD, MGH10, Rat43,
-// Bennett5) or two parameters act as one (MGH09); ill-conditioned sums of
-// exponentials whose values stay off by more than a tenth of their error
-// (Lanczos2, Lanczos3); valleys left before their bottom or with the
-// restarts spent (Hahn1, Eckerle4, Bennett5); and the errors of Rat43.
+// results: a perfect fit whose chi-square is rounding (Lanczos1); equivalent
+// minima, the exponentials of Lanczos2 swapped and the width of Eckerle4
+// negative; starts from which the fit wanders into a region where parameters
+// stop acting (MGH17, BoxBOD, MGH10, MGH09) or to another valley (Hahn1,
+// Rat43); and Bennett5, whose valley is too long for the polishing steps.
 struct Missed {
     const char* Name;
     int Start;
 };
 constexpr Missed kMissed[] = {
-    {"Lanczos1", 1}, {"Lanczos1", 2}, {"Lanczos2", 1}, {"Lanczos3", 1}, {"Hahn1", 1},    {"MGH17", 1},    {"MGH09", 1},
-    {"BoxBOD", 1},   {"MGH10", 1},    {"Eckerle4", 1}, {"Eckerle4", 2}, {"Rat43", 1},    {"Rat43", 2},
-    {"Bennett5", 1}, {"Bennett5", 2},
+    {"Lanczos1", 1}, {"Lanczos1", 2}, {"Lanczos2", 1}, {"Eckerle4", 1}, {"MGH17", 1}, {"BoxBOD", 1},
+    {"MGH10", 1},    {"MGH09", 1},    {"Hahn1", 1},    {"Rat43", 1},    {"Bennett5", 1},
 };
 
 bool IsMissed(const std::string& name, int start)

@@ -1,0 +1,113 @@
+#include "analysis/minimum_polish.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/residual_function.h"
+
+namespace {
+
+constexpr int kMaxJacobians = 200;
+constexpr int kMaxRejections = 30;
+constexpr double kFirstDamping = 1e-3;
+// A decrease of the sum below this fraction is rounding: nothing is left to
+// gain, whether the Gauss-Newton step predicts it or a step achieves it.
+constexpr double kNegligibleDecrease = 1e-13;
+
+double SumOfSquares(std::span<const double> f)
+{
+    double sum = 0;
+    for (double v : f)
+        sum += v * v;
+    return sum;
+}
+
+// |f|^2 - |f + J s|^2: the decrease the linearised model promises for s.
+double PredictedDecrease(std::span<const double> j, std::span<const double> f, std::span<const double> s)
+{
+    const std::size_t m = f.size();
+    double after = 0;
+    for (std::size_t p = 0; p < m; ++p) {
+        double v = f[p];
+        for (std::size_t i = 0; i < s.size(); ++i)
+            v += j[i * m + p] * s[i];
+        after += v * v;
+    }
+    return SumOfSquares(f) - after;
+}
+
+// The damping scale of each parameter: the largest norm its Jacobian column
+// has had, so that a parameter whose column shrinks on the way is not let
+// loose.
+void WidenScale(std::vector<double>& scale, std::span<const double> j, std::size_t m)
+{
+    for (std::size_t i = 0; i < scale.size(); ++i) {
+        double norm = 0;
+        for (std::size_t p = 0; p < m; ++p)
+            norm = std::hypot(norm, j[i * m + p]);
+        scale[i] = std::max(scale[i], norm);
+    }
+}
+
+}  // namespace
+
+PolishEnd PolishMinimum(ResidualFunction& residuals, std::vector<double>& x, std::vector<double>& f, double& sumSq,
+                        std::span<const double> step)
+{
+    const std::size_t n = x.size();
+    const std::size_t m = f.size();
+    PolishEnd end;
+    std::vector<double> trialX(n), trialF(m), scale(n, 0.0);
+    // Steps start as Gauss-Newton steps (damping 0), the point being near
+    // the minimum; a rejected step brings in the damping, which then follows
+    // how well the linearised model predicted each step taken.
+    double damping = 0;
+    double growth = 2;
+    for (int k = 0;; ++k) {
+        const std::optional<std::vector<double>> j = CentralJacobian(residuals, x, step, m);
+        end.AtEnd = j ? SolveLinearised(*j, f, m, n) : std::nullopt;
+        if (!end.AtEnd)
+            return end;
+        end.Converged = end.AtEnd->Decrease <= kNegligibleDecrease * sumSq;
+        if (end.Converged || k == kMaxJacobians)
+            return end;
+        WidenScale(scale, *j, m);
+        bool taken = false;
+        for (int t = 0; t < kMaxRejections && !taken; ++t) {
+            const std::optional<std::vector<double>> s =
+                damping == 0 ? end.AtEnd->NewtonStep : DampedStep(*j, f, m, n, damping, scale);
+            double gain = 0;
+            if (s) {
+                for (std::size_t i = 0; i < n; ++i)
+                    trialX[i] = x[i] + (*s)[i];
+                if (residuals.Residuals(trialX, trialF))
+                    gain = (sumSq - SumOfSquares(trialF)) / PredictedDecrease(*j, f, *s);
+            }
+            taken = gain > 0 && SumOfSquares(trialF) < sumSq;
+            if (taken) {
+                damping *= std::max(1.0 / 3, 1 - std::pow(2 * gain - 1, 3));
+                growth = 2;
+            } else {
+                damping = damping == 0 ? kFirstDamping : damping * growth;
+                growth *= 2;
+            }
+        }
+        if (!taken) {
+            // Not even the most damped step lowers the sum: the point is the
+            // minimum to rounding.
+            end.Converged = true;
+            return end;
+        }
+        const double before = sumSq;
+        x = trialX;
+        f = trialF;
+        sumSq = SumOfSquares(f);
+        end.Moved = true;
+        if (before - sumSq <= kNegligibleDecrease * before) {
+            const std::optional<std::vector<double>> last = CentralJacobian(residuals, x, step, m);
+            end.AtEnd = last ? SolveLinearised(*last, f, m, n) : std::nullopt;
+            end.Converged = end.AtEnd.has_value();
+            return end;
+        }
+    }
+}
