@@ -158,16 +158,6 @@ std::optional<std::vector<double>> DampedStep(std::span<const double> jacobian, 
     return Solve(r, qf, n).NewtonStep;
 }
 
-std::optional<JacobianSolution> SolveWithJacobian(ResidualFunction& residuals, std::span<const double> x,
-                                                  std::span<const double> f, std::span<const double> step,
-                                                  std::size_t m)
-{
-    const std::optional<std::vector<double>> j = CentralJacobian(residuals, x, step, m);
-    if (!j)
-        return std::nullopt;
-    return SolveLinearised(*j, f, m, x.size());
-}
-
 std::vector<double> CovarianceFromDirections(std::span<const double> d, std::span<const double> h, std::size_t n)
 {
     std::vector<double> cov(n * n, 0.0);

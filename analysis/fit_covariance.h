@@ -49,11 +49,6 @@ std::optional<std::vector<double>> DampedStep(std::span<const double> jacobian, 
                                               std::size_t m, std::size_t n, double damping,
                                               std::span<const double> scale);
 
-// Both of the above at x with residuals f.
-std::optional<JacobianSolution> SolveWithJacobian(ResidualFunction& residuals, std::span<const double> x,
-                                                  std::span<const double> f, std::span<const double> step,
-                                                  std::size_t m);
-
 // (J'J)^-1 ~ D H D' from the minimiser's own state: d (row k = direction
 // d_k) and the inverse Gram matrix h of the residual changes along them.
 std::vector<double> CovarianceFromDirections(std::span<const double> d, std::span<const double> h, std::size_t n);

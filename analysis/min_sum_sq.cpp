@@ -88,7 +88,7 @@ public:
                 continue;
             }
             result.Reliable = !restart && end == StartEnd::Converged;
-            const PolishEnd polish = PolishMinimum(residuals_, x_, f_, sumSq_, DifferenceSteps(x_, e_));
+            const PolishEnd polish = PolishMinimum(residuals_, x_, f_, sumSq_, steps_, std::move(jacobian_));
             if (polish.Moved)
                 progress_.Update(iteration_, sumSq_, x_);
             if (polish.AtEnd) {
@@ -387,10 +387,13 @@ private:
     }
 
     // The errors at x_, and the Gauss-Newton step from there when the
-    // Jacobian could be had.
+    // Jacobian could be had; the Jacobian is kept for the polishing.
     ParameterErrors Errors(std::vector<double>& newtonStep)
     {
-        std::optional<JacobianSolution> solution = SolveWithJacobian(residuals_, x_, f_, DifferenceSteps(x_, e_), m_);
+        steps_ = DifferenceSteps(x_, e_);
+        jacobian_ = CentralJacobian(residuals_, x_, steps_, m_);
+        const std::optional<JacobianSolution> solution =
+            jacobian_ ? SolveLinearised(*jacobian_, f_, m_, n_) : std::nullopt;
         if (!solution)
             return ErrorsFromCovariance(CovarianceFromDirections(d_, h_, n_), n_);
         newtonStep = std::move(solution->NewtonStep);
@@ -470,6 +473,8 @@ private:
     std::vector<double> d_;      // direction k at k * n
     std::vector<double> g_;      // unit residual change k at k * m
     std::vector<double> h_;      // inverse Gram matrix, n x n
+    std::vector<double> steps_;                    // of the latest Jacobian
+    std::optional<std::vector<double>> jacobian_;  // at x_ after a start
     Point pts_[3];               // the two best points of a search, and the trial
     int best_ = 0;
     double sMin_ = 0;

@@ -52,7 +52,7 @@ void WidenScale(std::vector<double>& scale, std::span<const double> j, std::size
 }  // namespace
 
 PolishEnd PolishMinimum(ResidualFunction& residuals, std::vector<double>& x, std::vector<double>& f, double& sumSq,
-                        std::span<const double> step)
+                        std::span<const double> step, std::optional<std::vector<double>> jacobian)
 {
     const std::size_t n = x.size();
     const std::size_t m = f.size();
@@ -64,7 +64,8 @@ PolishEnd PolishMinimum(ResidualFunction& residuals, std::vector<double>& x, std
     double damping = 0;
     double growth = 2;
     for (int k = 0;; ++k) {
-        const std::optional<std::vector<double>> j = CentralJacobian(residuals, x, step, m);
+        const std::optional<std::vector<double>> j =
+            k == 0 && jacobian ? std::move(jacobian) : CentralJacobian(residuals, x, step, m);
         end.AtEnd = j ? SolveLinearised(*j, f, m, n) : std::nullopt;
         if (!end.AtEnd)
             return end;

@@ -23,6 +23,7 @@ struct PolishEnd {
 };
 
 // x (with residuals f and their sum of squares sumSq) moves only to points
-// of lower sum; step[i] is the difference step of parameter i.
+// of lower sum; step[i] is the difference step of parameter i, jacobian the
+// Jacobian at x with those steps when the caller has it.
 PolishEnd PolishMinimum(ResidualFunction& residuals, std::vector<double>& x, std::vector<double>& f, double& sumSq,
-                        std::span<const double> step);
+                        std::span<const double> step, std::optional<std::vector<double>> jacobian);

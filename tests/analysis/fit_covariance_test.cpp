@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,7 +35,14 @@ private:
     std::vector<double> y_;
 };
 
-TEST(SolveWithJacobian, GivesTheInverseNormalMatrixAndTheExactStepOfALinearProblem)
+std::optional<JacobianSolution> SolveAt(ResidualFunction& fn, const std::vector<double>& x,
+                                        const std::vector<double>& f, const std::vector<double>& steps)
+{
+    const std::optional<std::vector<double>> j = CentralJacobian(fn, x, steps, f.size());
+    return j ? SolveLinearised(*j, f, f.size(), x.size()) : std::nullopt;
+}
+
+TEST(SolveLinearised, GivesTheInverseNormalMatrixAndTheExactStepOfALinearProblem)
 {
     // Columns (1, 1, 1) and (0, 1, 2): J'J = [[3, 3], [3, 5]], inverse
     // [[5, -3], [-3, 3]] / 6; y = (1, 2, 4) has the solution (5/6, 3/2).
@@ -41,7 +50,7 @@ TEST(SolveWithJacobian, GivesTheInverseNormalMatrixAndTheExactStepOfALinearProbl
     const std::vector<double> x{0, 0};
     std::vector<double> f(3);
     fn.Residuals(x, f);
-    const auto solution = SolveWithJacobian(fn, x, f, std::vector<double>{0.1, 0.1}, 3);
+    const auto solution = SolveAt(fn, x, f, {0.1, 0.1});
     ASSERT_TRUE(solution.has_value());
     const double cov[] = {5.0 / 6, -0.5, -0.5, 0.5};
     for (int k = 0; k < 4; ++k)
@@ -50,7 +59,54 @@ TEST(SolveWithJacobian, GivesTheInverseNormalMatrixAndTheExactStepOfALinearProbl
     EXPECT_NEAR(solution->NewtonStep[1], 1.5, 1e-12);
 }
 
-TEST(SolveWithJacobian, RefusesAJacobianWithoutFullRankOrWithoutSteps)
+// The same linear problem: J'f = (-7, -10) at 0, so the predicted decrease
+// of the exact step is f'J (J'J)^-1 J'f = (5 * 49 - 6 * 70 + 3 * 100) / 6.
+TEST(SolveLinearised, PredictsTheDecreaseOfTheSum)
+{
+    LinearResiduals fn({{1, 1, 1}, {0, 1, 2}}, {1, 2, 4});
+    const std::vector<double> x{0, 0};
+    std::vector<double> f(3);
+    fn.Residuals(x, f);
+    EXPECT_NEAR(SolveAt(fn, x, f, {0.1, 0.1})->Decrease, 125.0 / 6, 1e-12);
+}
+
+// Damping 0 is the Gauss-Newton step; a heavy damping turns the step toward
+// steepest descent, s_i ~ -(J'f)_i / (damping scale_i^2), and shortens it.
+TEST(DampedStep, GoesFromGaussNewtonToSteepestDescent)
+{
+    const std::vector<double> j{1, 1, 1, 0, 1, 2};  // by columns
+    const std::vector<double> f{-1, -2, -4};
+    const std::vector<double> scale{1, 2};
+    const auto exact = DampedStep(j, f, 3, 2, 0, scale);
+    ASSERT_TRUE(exact.has_value());
+    EXPECT_NEAR((*exact)[0], 5.0 / 6, 1e-12);
+    EXPECT_NEAR((*exact)[1], 1.5, 1e-12);
+    const double damping = 1e8;
+    const auto steep = DampedStep(j, f, 3, 2, damping, scale);
+    ASSERT_TRUE(steep.has_value());
+    EXPECT_NEAR((*steep)[0], 7 / (damping * 1), 1e-6 * 7 / damping);
+    EXPECT_NEAR((*steep)[1], 10 / (damping * 4), 1e-6 * 10 / (damping * 4));
+}
+
+TEST(DifferenceSteps, FollowTheParameterAndNeverExceedTheAccuracy)
+{
+    const double r = std::cbrt(std::numeric_limits<double>::epsilon());
+    const struct {
+        double X, E, Step;
+    } cases[] = {
+        {1000, 1, r * 1000},     // a fine step for a large value
+        {-1000, 1, r * 1000},    // the sign does not matter
+        {0, 0.01, r * 1},        // near 0: a hundred accuracies
+        {1e6, 1e-9, 1e-9},       // never coarser than the accuracy
+        {2, -0.5, r * 50},       // a negative accuracy counts by its size
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> steps = DifferenceSteps(std::vector<double>{c.X}, std::vector<double>{c.E});
+        EXPECT_DOUBLE_EQ(steps[0], c.Step) << c.X << " " << c.E;
+    }
+}
+
+TEST(SolveLinearised, RefusesAJacobianWithoutFullRankOrWithoutSteps)
 {
     struct Case {
         const char* name;
@@ -67,7 +123,7 @@ TEST(SolveWithJacobian, RefusesAJacobianWithoutFullRankOrWithoutSteps)
         const std::vector<double> x{1, 1};
         std::vector<double> f(3);
         fn.Residuals(x, f);
-        EXPECT_FALSE(SolveWithJacobian(fn, x, f, c.steps, 3).has_value()) << c.name;
+        EXPECT_FALSE(SolveAt(fn, x, f, c.steps).has_value()) << c.name;
     }
 }
 
