@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr int kMaxRestarts = 3;
+// Far from the minimum the first damped steps are short.
+constexpr double kFromStartDamping = 1e-2;
 constexpr int kLineMaxFun = 20;
 constexpr double kLineRelAcc = 0.1;
 constexpr double kFailedTrialFactor = 10;
@@ -70,11 +73,16 @@ public:
             result.Outcome = FitOutcome::ModelFailure;
             return result;
         }
+        const Point start{x_, f_};
+        const std::vector<double> startE = e_;
         while (true) {
             progress_.StartPass();
             const StartEnd end = OneStart(result);
-            if (end == StartEnd::Abandoned)
+            if (end == StartEnd::Abandoned) {
+                if (LostTheirWay(result.Outcome) && x_ != start.X)
+                    TryFromStart(result, start, startE);
                 return result;
+            }
             std::vector<double> newtonStep;
             ParameterErrors errors = Errors(newtonStep);
             const bool restart = AdjustAccuracies(errors.Err) || !WithinAccuracies(newtonStep);
@@ -88,9 +96,8 @@ public:
                 continue;
             }
             result.Reliable = !restart && end == StartEnd::Converged;
-            const PolishEnd polish = PolishMinimum(residuals_, x_, f_, sumSq_, steps_, std::move(jacobian_));
-            if (polish.Moved)
-                progress_.Update(iteration_, sumSq_, x_);
+            const PolishEnd polish =
+                PolishMinimum(residuals_, x_, f_, sumSq_, steps_, std::move(jacobian_), 0, Reporter());
             if (polish.AtEnd) {
                 // The verdict is that of the polished point.
                 errors = ErrorsFromCovariance(polish.AtEnd->Cov, n_);
@@ -98,14 +105,62 @@ public:
             } else if (polish.Moved) {
                 errors = Errors(newtonStep);
             }
-            result.SumSq = sumSq_;
-            result.Err = std::move(errors.Err);
-            result.Corr = std::move(errors.Corr);
+            Store(result, std::move(errors));
+            if (end == StartEnd::EvaluationLimit && !polish.Converged)
+                TryFromStart(result, start, startE);
             return result;
         }
     }
 
 private:
+    // A degenerate direction after the fit has moved: the way went where a
+    // parameter stops acting.
+    static bool LostTheirWay(FitOutcome outcome)
+    {
+        return outcome == FitOutcome::StepTooSmall || outcome == FitOutcome::DependentParameters;
+    }
+
+    // The panel counts the polishing steps on from the iterations.
+    PolishProgress Reporter()
+    {
+        return [this](double sumSq, std::span<const double> x) { progress_.Update(++iteration_, sumSq, x); };
+    }
+
+    void Store(MinSumSqResult& result, ParameterErrors errors)
+    {
+        result.SumSq = sumSq_;
+        result.Err = std::move(errors.Err);
+        result.Corr = std::move(errors.Corr);
+    }
+
+    // Where the directions lost their way, damped Gauss-Newton steps from
+    // the start values may still find the minimum: their result replaces
+    // the fit's when they converge to a lower sum than the fit had.
+    void TryFromStart(MinSumSqResult& result, const Point& start, const std::vector<double>& startE)
+    {
+        const double before = result.Completed() ? sumSq_ : std::numeric_limits<double>::infinity();
+        Point reached{x_, f_};
+        const double reachedSum = sumSq_;
+        x_ = start.X;
+        f_ = start.F;
+        sumSq_ = SumOfSquares(f_);
+        const PolishEnd polish = PolishMinimum(residuals_, x_, f_, sumSq_, DifferenceSteps(x_, startE), std::nullopt,
+                                               kFromStartDamping, Reporter());
+        if (polish.AtEnd && polish.Converged && sumSq_ < before) {
+            ParameterErrors errors = ErrorsFromCovariance(polish.AtEnd->Cov, n_);
+            e_ = startE;
+            AdjustAccuracies(errors.Err);
+            result.Outcome = FitOutcome::Converged;
+            result.BadParameter = 0;
+            result.Reliable = true;
+            Store(result, std::move(errors));
+            return;
+        }
+        x_ = std::move(reached.X);
+        f_ = std::move(reached.F);
+        sumSq_ = reachedSum;
+    }
+
     bool Evaluate(std::span<const double> at, std::span<double> f)
     {
         return residuals_.Residuals(at, f) && std::isfinite(SumOfSquares(f));

@@ -7,9 +7,15 @@
 
 namespace {
 
-constexpr int kMaxJacobians = 200;
+// Long curved valleys take the damped steps thousands of Jacobians; a large
+// data set gets fewer, so that a fit that cannot converge still ends within
+// seconds: the budget counts residuals, 2 n m per Jacobian.
+constexpr std::size_t kMaxJacobians = 3000;
+constexpr std::size_t kMinJacobians = 50;
+constexpr double kResidualBudget = 2e7;
 constexpr int kMaxRejections = 30;
 constexpr double kFirstDamping = 1e-3;
+constexpr double kSmallestScale = 1e-8;
 // A decrease of the sum below this fraction is rounding: nothing is left to
 // gain, whether the Gauss-Newton step predicts it or a step achieves it.
 constexpr double kNegligibleDecrease = 1e-13;
@@ -38,21 +44,27 @@ double PredictedDecrease(std::span<const double> j, std::span<const double> f, s
 
 // The damping scale of each parameter: the largest norm its Jacobian column
 // has had, so that a parameter whose column shrinks on the way is not let
-// loose.
+// loose; a column that has always been 0 gets the largest scale, so that
+// the damping holds the parameter in place.
 void WidenScale(std::vector<double>& scale, std::span<const double> j, std::size_t m)
 {
+    double largest = 0;
     for (std::size_t i = 0; i < scale.size(); ++i) {
         double norm = 0;
         for (std::size_t p = 0; p < m; ++p)
             norm = std::hypot(norm, j[i * m + p]);
         scale[i] = std::max(scale[i], norm);
+        largest = std::max(largest, scale[i]);
     }
+    for (double& s : scale)
+        s = std::max(s, kSmallestScale * largest);
 }
 
 }  // namespace
 
 PolishEnd PolishMinimum(ResidualFunction& residuals, std::vector<double>& x, std::vector<double>& f, double& sumSq,
-                        std::span<const double> step, std::optional<std::vector<double>> jacobian)
+                        std::span<const double> step, std::optional<std::vector<double>> jacobian, double firstDamping,
+                        const PolishProgress& progress)
 {
     const std::size_t n = x.size();
     const std::size_t m = f.size();
@@ -61,17 +73,25 @@ PolishEnd PolishMinimum(ResidualFunction& residuals, std::vector<double>& x, std
     // Steps start as Gauss-Newton steps (damping 0), the point being near
     // the minimum; a rejected step brings in the damping, which then follows
     // how well the linearised model predicted each step taken.
-    double damping = 0;
+    const auto affordable = static_cast<std::size_t>(kResidualBudget / (2.0 * static_cast<double>(n * m)));
+    const std::size_t maxJacobians = std::clamp(affordable, kMinJacobians, kMaxJacobians);
+    double damping = firstDamping;
     double growth = 2;
-    for (int k = 0;; ++k) {
+    for (std::size_t k = 0;; ++k) {
         const std::optional<std::vector<double>> j =
             k == 0 && jacobian ? std::move(jacobian) : CentralJacobian(residuals, x, step, m);
-        end.AtEnd = j ? SolveLinearised(*j, f, m, n) : std::nullopt;
-        if (!end.AtEnd)
+        if (!j) {
+            end.AtEnd = std::nullopt;
             return end;
-        end.Converged = end.AtEnd->Decrease <= kNegligibleDecrease * sumSq;
-        if (end.Converged || k == kMaxJacobians)
+        }
+        end.AtEnd = SolveLinearised(*j, f, m, n);
+        end.Converged = end.AtEnd && end.AtEnd->Decrease <= kNegligibleDecrease * sumSq;
+        if (end.Converged || k == maxJacobians)
             return end;
+        // Without full rank there is no Gauss-Newton step; the damping
+        // makes the system regular.
+        if (!end.AtEnd && damping == 0)
+            damping = kFirstDamping;
         WidenScale(scale, *j, m);
         bool taken = false;
         for (int t = 0; t < kMaxRejections && !taken; ++t) {
@@ -104,6 +124,7 @@ PolishEnd PolishMinimum(ResidualFunction& residuals, std::vector<double>& x, std
         f = trialF;
         sumSq = SumOfSquares(f);
         end.Moved = true;
+        progress(sumSq, x);
         if (before - sumSq <= kNegligibleDecrease * before) {
             const std::optional<std::vector<double>> last = CentralJacobian(residuals, x, step, m);
             end.AtEnd = last ? SolveLinearised(*last, f, m, n) : std::nullopt;

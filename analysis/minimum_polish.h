@@ -6,6 +6,7 @@
 // also where the valley is long and curved or the problem ill-conditioned
 // and the directions would need many more iterations.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -22,8 +23,13 @@ struct PolishEnd {
     std::optional<JacobianSolution> AtEnd;
 };
 
+// Told the sum and the point after every step taken.
+using PolishProgress = std::function<void(double sumSq, std::span<const double> x)>;
+
 // x (with residuals f and their sum of squares sumSq) moves only to points
 // of lower sum; step[i] is the difference step of parameter i, jacobian the
-// Jacobian at x with those steps when the caller has it.
+// Jacobian at x with those steps when the caller has it. The steps begin
+// with the given damping: 0 (Gauss-Newton) near the minimum.
 PolishEnd PolishMinimum(ResidualFunction& residuals, std::vector<double>& x, std::vector<double>& f, double& sumSq,
-                        std::span<const double> step, std::optional<std::vector<double>> jacobian);
+                        std::span<const double> step, std::optional<std::vector<double>> jacobian, double firstDamping,
+                        const PolishProgress& progress);

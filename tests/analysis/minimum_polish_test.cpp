@@ -53,7 +53,9 @@ TEST(PolishMinimum, FollowsACurvedValleyToItsBottom)
     fn.Residuals(x, f);
     double sum = Sum(f);
     const std::vector<double> steps{1e-6, 1e-6};
-    const PolishEnd end = PolishMinimum(fn, x, f, sum, steps, std::nullopt);
+    int stepsTaken = 0;
+    const PolishEnd end =
+        PolishMinimum(fn, x, f, sum, steps, std::nullopt, 0, [&](double, std::span<const double>) { ++stepsTaken; });
     EXPECT_TRUE(end.Moved);
     EXPECT_TRUE(end.Converged);
     ASSERT_TRUE(end.AtEnd.has_value());
@@ -61,6 +63,7 @@ TEST(PolishMinimum, FollowsACurvedValleyToItsBottom)
     EXPECT_NEAR(x[1], 1, 1e-7);
     EXPECT_LT(sum, 1e-14);
     EXPECT_EQ(sum, Sum(f));
+    EXPECT_GT(stepsTaken, 1);
 }
 
 TEST(PolishMinimum, NeverMovesWhereTheResidualsFailOrRise)
@@ -73,7 +76,8 @@ TEST(PolishMinimum, NeverMovesWhereTheResidualsFailOrRise)
     fn.Residuals(x, f);
     double sum = Sum(f);
     const double start = sum;
-    const PolishEnd end = PolishMinimum(fn, x, f, sum, std::vector<double>{1e-6}, std::nullopt);
+    const PolishEnd end =
+        PolishMinimum(fn, x, f, sum, std::vector<double>{1e-6}, std::nullopt, 0, [](double, std::span<const double>) {});
     EXPECT_TRUE(end.Moved);
     EXPECT_LE(x[0], 0.5);
     EXPECT_LT(sum, start);

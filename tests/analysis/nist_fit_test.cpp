@@ -99,19 +99,19 @@ std::string Verdict(const NistSet& set, const std::vector<double>& start)
     return wrong.empty() ? "" : "wrong:" + wrong;
 }
 
-// The sets and starts from which the fit does not reach the certified
-// results: a perfect fit whose chi-square is rounding (Lanczos1); equivalent
-// minima, the exponentials of Lanczos2 swapped and the width of Eckerle4
-// negative; starts from which the fit wanders into a region where parameters
-// stop acting (MGH17, BoxBOD, MGH10, MGH09) or to another valley (Hahn1,
-// Rat43); and Bennett5, whose valley is too long for the polishing steps.
+// The sets and starts from which the fit does not meet the criteria:
+// Lanczos1, a perfect fit whose certified values are rounded to fewer digits
+// than a tenth of their deviations (the fit's chi-square is below the
+// certified one); equivalent minima, the exponentials of Lanczos1 and
+// Lanczos2 swapped and the width of Eckerle4 negative; starts from which the
+// fit wanders into a region where a parameter stops acting (BoxBOD, MGH10)
+// or into another valley (Hahn1).
 struct Missed {
     const char* Name;
     int Start;
 };
 constexpr Missed kMissed[] = {
-    {"Lanczos1", 1}, {"Lanczos1", 2}, {"Lanczos2", 1}, {"Eckerle4", 1}, {"MGH17", 1}, {"BoxBOD", 1},
-    {"MGH10", 1},    {"MGH09", 1},    {"Hahn1", 1},    {"Rat43", 1},    {"Bennett5", 1},
+    {"Lanczos1", 1}, {"Lanczos1", 2}, {"Lanczos2", 1}, {"Eckerle4", 1}, {"BoxBOD", 1}, {"MGH10", 1}, {"Hahn1", 1},
 };
 
 bool IsMissed(const std::string& name, int start)
