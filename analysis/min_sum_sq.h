@@ -33,7 +33,14 @@
 // steps on J take the point to the bottom of the valley
 // (minimum_polish.h); the errors and the verdict are those of that point: a
 // fit is reliable when its last start converged, the polishing reached the
-// bottom and no accuracy is too coarse for its error. The residuals are
+// bottom and no accuracy is too coarse for its error.
+//
+// The directions can lose their way far from the start: into a region where
+// a parameter stops acting (a fresh direction then changes no residual, or
+// changes them as another does), or round a valley until the evaluation
+// limit without converging. Damped steps from the start values then try
+// again, and their minimum is the fit's when they converge to a lower sum;
+// otherwise the fit ends as the directions left it. The residuals are
 // evaluated once per point: a restart and the final stage reuse those of
 // the point reached.
 //
