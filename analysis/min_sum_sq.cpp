@@ -13,6 +13,7 @@
 #include "analysis/line_min.h"
 #include "analysis/minimum_polish.h"
 #include "analysis/residual_function.h"
+#include "analysis/vector_sums.h"
 
 namespace {
 
@@ -30,22 +31,6 @@ constexpr double kFinestRelativeAccuracy = 2e-05;
 // sigma + tau q below this fraction of sigma: the residual change of the new
 // direction is parallel to the residual vector, and no direction is left.
 constexpr double kMinNewDirection = 1e-12;
-
-double SumOfSquares(std::span<const double> f)
-{
-    double sum = 0;
-    for (double v : f)
-        sum += v * v;
-    return sum;
-}
-
-double Dot(std::span<const double> a, std::span<const double> b)
-{
-    double sum = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        sum += a[i] * b[i];
-    return sum;
-}
 
 struct Point {
     std::vector<double> X;

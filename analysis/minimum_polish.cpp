@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/residual_function.h"
+#include "analysis/vector_sums.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ constexpr double kSmallestScale = 1e-8;
 // A decrease of the sum below this fraction is rounding: nothing is left to
 // gain, whether the Gauss-Newton step predicts it or a step achieves it.
 constexpr double kNegligibleDecrease = 1e-13;
-
-double SumOfSquares(std::span<const double> f)
-{
-    double sum = 0;
-    for (double v : f)
-        sum += v * v;
-    return sum;
-}
 
 // |f|^2 - |f + J s|^2: the decrease the linearised model promises for s.
 double PredictedDecrease(std::span<const double> j, std::span<const double> f, std::span<const double> s)
