@@ -18,8 +18,12 @@
 namespace {
 
 constexpr int kMaxRestarts = 3;
-// Far from the minimum the first damped steps are short.
-constexpr double kFromStartDamping = 1e-2;
+// From the start values, far from the minimum, the first damped steps are
+// short steps down the gradient; the damping falls by up to three times at
+// every step the linear model predicted well, so the steps soon lengthen
+// to Gauss-Newton steps. Long first steps jump into regions where a
+// parameter stops acting (a saturated exponential).
+constexpr double kFromStartDamping = 100;
 constexpr int kLineMaxFun = 20;
 constexpr double kLineRelAcc = 0.1;
 constexpr double kFailedTrialFactor = 10;

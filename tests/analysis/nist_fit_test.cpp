@@ -104,14 +104,14 @@ std::string Verdict(const NistSet& set, const std::vector<double>& start)
 // than a tenth of their deviations (the fit's chi-square is below the
 // certified one); equivalent minima, the exponentials of Lanczos1 and
 // Lanczos2 swapped and the width of Eckerle4 negative; starts from which the
-// fit wanders into a region where a parameter stops acting (BoxBOD, MGH10)
-// or into another valley (Hahn1).
+// fit wanders into a region where a parameter stops acting (MGH10) or into
+// another valley, across a pole of the rational function (Hahn1).
 struct Missed {
     const char* Name;
     int Start;
 };
 constexpr Missed kMissed[] = {
-    {"Lanczos1", 1}, {"Lanczos1", 2}, {"Lanczos2", 1}, {"Eckerle4", 1}, {"BoxBOD", 1}, {"MGH10", 1}, {"Hahn1", 1},
+    {"Lanczos1", 1}, {"Lanczos1", 2}, {"Lanczos2", 1}, {"Eckerle4", 1}, {"MGH10", 1}, {"Hahn1", 1},
 };
 
 bool IsMissed(const std::string& name, int start)
