@@ -37,8 +37,9 @@ double PredictedDecrease(std::span<const double> j, std::span<const double> f, s
 
 // The damping scale of each parameter: the largest norm its Jacobian column
 // has had, so that a parameter whose column shrinks on the way is not let
-// loose; a column that has always been 0 gets the largest scale, so that
-// the damping holds the parameter in place.
+// loose. A column that has always been 0 still gets a small scale: its
+// damping row keeps the system regular, and with no slope the parameter
+// does not move.
 void WidenScale(std::vector<double>& scale, std::span<const double> j, std::size_t m)
 {
     double largest = 0;
