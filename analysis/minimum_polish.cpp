@@ -17,9 +17,12 @@ constexpr double kResidualBudget = 2e7;
 constexpr int kMaxRejections = 30;
 constexpr double kFirstDamping = 1e-3;
 constexpr double kSmallestScale = 1e-8;
-// A decrease of the sum below this fraction is rounding: nothing is left to
-// gain, whether the Gauss-Newton step predicts it or a step achieves it.
-constexpr double kNegligibleDecrease = 1e-13;
+// A decrease of the sum below this fraction leaves nothing to gain, whether
+// the Gauss-Newton step predicts it or a step achieves it: a step that
+// lowers the chi-square by d moves the values by about sqrt(d) errors, here
+// 1e-5 sqrt(chi-square) errors: a thousandth of an error at a chi-square
+// of 10000.
+constexpr double kNegligibleDecrease = 1e-10;
 
 // |f|^2 - |f + J s|^2: the decrease the linearised model promises for s.
 double PredictedDecrease(std::span<const double> j, std::span<const double> f, std::span<const double> s)
