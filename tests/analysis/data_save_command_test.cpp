@@ -14,6 +14,7 @@
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_output_window.h"
 #include "shell/run_state.h"
+#include "support/fresh_dir.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ protected:
 
     void SetUp() override
     {
-        dir = fs::path(::testing::TempDir()) /
-              ("save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = FreshTestDir("save_");
         state.DatOk = true;
         state.DatFile = "/dati/prova.dat";
         state.Data.NDat = 2;

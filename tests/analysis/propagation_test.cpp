@@ -21,6 +21,7 @@
 #include "fakes/fake_main_window.h"
 #include "fakes/fake_services.h"
 #include "model_fixture.h"
+#include "support/fresh_dir.h"
 
 namespace {
 
@@ -217,10 +218,7 @@ class TempDir : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() /
-              ("torvan_prop_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
+        dir = FreshTestDir("torvan_prop_");
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::filesystem::path dir;

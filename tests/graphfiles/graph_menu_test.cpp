@@ -14,6 +14,7 @@
 #include "graphfiles/save_fig_text.h"
 #include "graphfiles/window_menu.h"
 #include "platform/recording_backend.h"
+#include "support/fresh_dir.h"
 
 namespace {
 
@@ -98,10 +99,7 @@ protected:
 
     void SetUp() override
     {
-        dir = fs::path(::testing::TempDir()) /
-              ("figsave_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = FreshTestDir("figsave_");
         state.Fig.GraText = {"", "dati\r\n", "funzione\r\n", "differenze\r\n"};
         state.Fig.DifText = "tabella\r\n";
     }

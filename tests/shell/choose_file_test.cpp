@@ -13,6 +13,7 @@
 #include "fakes/fake_main_window.h"
 #include "fakes/fake_message_box.h"
 #include "shell/run_state.h"
+#include "support/fresh_dir.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ class ChooseFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        root = fs::path(::testing::TempDir()) /
-               ("choose_file_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        fs::create_directories(root);
+        root = FreshTestDir("choose_file_");
         state.DatDir = "/start/dati";
         state.FunDir = "/start/fun";
         state.GraDir = "/start/gra";

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "shell/run_state.h"
+#include "support/fresh_dir.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ class WorkDirPanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        root = fs::path(::testing::TempDir()) /
-               ("work_dir_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
+        root = FreshTestDir("work_dir_");
         for (const char* sub : {"a", "b", "c"})
             fs::create_directories(root / sub);
         std::ofstream(root / "file.dat") << "x\n";
