@@ -258,7 +258,14 @@ TEST_F(DensityFile, ReadsBackAsData)
     RunState reader;
     ReadDataFile(reader, file, check.Valid, check.HasDx);
     EXPECT_EQ(reader.Data.DatLegY, "Densita` di Probabilita`");
-    EXPECT_EQ(reader.Data.NDat, p.state.Prop.McNBin - 1);  // bin 1 is never counted
+    // Leading empty bins are left out; past the first counted bin, sparse
+    // bins were merged, so every bin after it is a line of the file.
+    const auto& density = p.state.Prop.McCount;
+    int firstCounted = 1;
+    while (firstCounted <= p.state.Prop.McNBin && density[static_cast<std::size_t>(firstCounted)] <= 0)
+        ++firstCounted;
+    EXPECT_GE(firstCounted, 2);  // bin 1 is never counted
+    EXPECT_EQ(reader.Data.NDat, p.state.Prop.McNBin - firstCounted + 1);
     // The density integrates to the share of samples inside the counted bins.
     double area = 0;
     const double w = p.state.Prop.McWidth;
