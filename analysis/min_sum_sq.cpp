@@ -18,12 +18,23 @@
 namespace {
 
 constexpr int kMaxRestarts = 3;
-// From the start values, far from the minimum, the first damped steps are
-// short steps down the gradient; the damping falls by up to three times at
-// every step the linear model predicted well, so the steps soon lengthen
-// to Gauss-Newton steps. Long first steps jump into regions where a
-// parameter stops acting (a saturated exponential).
-constexpr double kFromStartDamping = 100;
+// How a descent from the start values begins and is judged.
+struct Descent {
+    double Damping;        // of the first steps
+    double Tolerance;      // relative excess of its sum over the fit's that it may have
+    bool StopNearMinimum;  // ended within the errors of the fit's minimum
+};
+// After the directions lost their way the descent must do better. Its first
+// damped steps are short steps down the gradient; the damping falls by up
+// to three times at every step the linear model predicted well, so the
+// steps soon lengthen to Gauss-Newton steps. Long first steps jump into
+// regions where a parameter stops acting (a saturated exponential).
+constexpr Descent kAfterLostWay{100, 0, false};
+// After the directions found a minimum, an equivalent one the descent
+// reaches is as low to the rounding of the sum. Its first steps are
+// longer: short ones down the gradient can carry a width that enters
+// squared across 0.
+constexpr Descent kAfterMinimum{1e-3, 1e-9, true};
 constexpr int kLineMaxFun = 20;
 constexpr double kLineRelAcc = 0.1;
 constexpr double kFailedTrialFactor = 10;
@@ -69,7 +80,7 @@ public:
             const StartEnd end = OneStart(result);
             if (end == StartEnd::Abandoned) {
                 if (LostTheirWay(result.Outcome) && x_ != start.X)
-                    TryFromStart(result, start, startE);
+                    TryFromStart(result, start, startE, kAfterLostWay);
                 return result;
             }
             std::vector<double> newtonStep;
@@ -96,7 +107,9 @@ public:
             }
             Store(result, std::move(errors));
             if (end == StartEnd::EvaluationLimit && !polish.Converged)
-                TryFromStart(result, start, startE);
+                TryFromStart(result, start, startE, kAfterLostWay);
+            else
+                TryFromStart(result, start, startE, kAfterMinimum);
             return result;
         }
     }
@@ -112,7 +125,42 @@ private:
     // The panel counts the polishing steps on from the iterations.
     PolishProgress Reporter()
     {
-        return [this](double sumSq, std::span<const double> x) { progress_.Update(++iteration_, sumSq, x); };
+        return [this](double sumSq, std::span<const double> x) {
+            progress_.Update(++iteration_, sumSq, x);
+            return true;
+        };
+    }
+
+    // Counts the steps of a descent from the start without showing them:
+    // the panel goes on showing the fit's minimum, its sums never rising,
+    // unless the descent's result replaces it. With a minimum, the steps end
+    // once they come within the given distance of every value of it: from
+    // there they would only reach it again.
+    PolishProgress Counter(int& steps, const std::vector<double>* minimum, const std::vector<double>& within)
+    {
+        return [&steps, minimum, &within, this](double, std::span<const double> x) {
+            ++steps;
+            if (minimum == nullptr)
+                return true;
+            for (std::size_t i = 0; i < n_; ++i)
+                if (!(std::fabs(x[i] - (*minimum)[i]) <= within[i]))
+                    return true;
+            return false;
+        };
+    }
+
+    // One standard deviation of each value: the error, scaled down by
+    // sqrt(chi-square / ndf) where the uncertainties overstate the scatter
+    // (unit weights on precise data make the errors far wider than the
+    // valley's real width).
+    std::vector<double> Deviations(const std::vector<double>& err) const
+    {
+        const double ndf = static_cast<double>(m_) - static_cast<double>(n_);
+        const double scale = ndf > 0 ? std::min(1.0, std::sqrt(sumSq_ / ndf)) : 1.0;
+        std::vector<double> sd(err.size());
+        for (std::size_t i = 0; i < err.size(); ++i)
+            sd[i] = err[i] * scale;
+        return sd;
     }
 
     void Store(MinSumSqResult& result, ParameterErrors errors)
@@ -122,20 +170,34 @@ private:
         result.Corr = std::move(errors.Corr);
     }
 
-    // Where the directions lost their way, damped Gauss-Newton steps from
-    // the start values may still find the minimum: their result replaces
-    // the fit's when they converge to a lower sum than the fit had.
-    void TryFromStart(MinSumSqResult& result, const Point& start, const std::vector<double>& startE)
+    // Damped Gauss-Newton steps from the start values follow the valley the
+    // start lies in. Where the directions lost their way, they may still
+    // find the minimum; where the directions found one, they tell whether
+    // it is the minimum the start values point to: a model with equivalent
+    // minima (two exponentials exchanged, a width of either sign) or a pole
+    // between valleys lets the directions cross to another one. Their
+    // result replaces the fit's when they converge to a sum no higher than
+    // the fit's, within the given relative tolerance.
+    void TryFromStart(MinSumSqResult& result, const Point& start, const std::vector<double>& startE,
+                      const Descent& descent)
     {
         const double before = result.Completed() ? sumSq_ : std::numeric_limits<double>::infinity();
         Point reached{x_, f_};
         const double reachedSum = sumSq_;
+        const std::vector<double> near = descent.StopNearMinimum ? Deviations(result.Err) : std::vector<double>{};
         x_ = start.X;
         f_ = start.F;
         sumSq_ = SumOfSquares(f_);
-        const PolishEnd polish = PolishMinimum(residuals_, x_, f_, sumSq_, DifferenceSteps(x_, startE), std::nullopt,
-                                               kFromStartDamping, Reporter());
-        if (polish.AtEnd && polish.Converged && sumSq_ < before) {
+        int steps = 0;
+        const PolishEnd polish =
+            PolishMinimum(residuals_, x_, f_, sumSq_, DifferenceSteps(x_, startE), std::move(startJacobian_),
+                          descent.Damping, Counter(steps, descent.StopNearMinimum ? &reached.X : nullptr, near));
+        // A descent that never moved has only the forward differences for
+        // its errors, and the start values for its minimum: the fit's is as good.
+        if (polish.Moved && !polish.Stopped && polish.AtEnd && polish.Converged &&
+            sumSq_ <= before * (1 + descent.Tolerance)) {
+            iteration_ += steps;
+            progress_.Update(iteration_, sumSq_, x_);
             ParameterErrors errors = ErrorsFromCovariance(polish.AtEnd->Cov, n_);
             e_ = startE;
             AdjustAccuracies(errors.Err);
@@ -165,6 +227,8 @@ private:
         stop_ = false;
         if (!InitialDirections(result))
             return StartEnd::Abandoned;
+        if (!startJacobian_)
+            startJacobian_ = JacobianOfDirections();
         sumSq_ = SumOfSquares(f_);
         return Iterate(result);
     }
@@ -210,6 +274,22 @@ private:
             }
         }
         return true;
+    }
+
+    // Fresh directions are forward differences: d_k = e_k / r along
+    // parameter k and g_k = (f(x + e_k) - f(x)) / r, so g_k / d_k[k] is
+    // column k of the Jacobian. Those of the first start give a descent from
+    // the start values its first step without evaluating again.
+    std::vector<double> JacobianOfDirections()
+    {
+        std::vector<double> j(n_ * m_);
+        for (std::size_t k = 0; k < n_; ++k) {
+            const double scale = 1.0 / D(k)[k];
+            const auto g = G(k);
+            for (std::size_t p = 0; p < m_; ++p)
+                j[k * m_ + p] = g[p] * scale;
+        }
+        return j;
     }
 
     StartEnd Iterate(MinSumSqResult& result)
@@ -519,6 +599,7 @@ private:
     std::vector<double> h_;      // inverse Gram matrix, n x n
     std::vector<double> steps_;                    // of the latest Jacobian
     std::optional<std::vector<double>> jacobian_;  // at x_ after a start
+    std::optional<std::vector<double>> startJacobian_;  // at the start values, forward differences
     Point pts_[3];               // the two best points of a search, and the trial
     int best_ = 0;
     double sMin_ = 0;

@@ -40,9 +40,14 @@
 // changes them as another does), or round a valley until the evaluation
 // limit without converging. Damped steps from the start values then try
 // again, and their minimum is the fit's when they converge to a lower sum;
-// otherwise the fit ends as the directions left it. The residuals are
-// evaluated once per point: a restart and the final stage reuse those of
-// the point reached.
+// otherwise the fit ends as the directions left it. They can also cross
+// into another valley: an equivalent minimum (two exponentials exchanged, a
+// width of the other sign) or a worse one across a pole. So after every
+// fit, damped steps from the start values follow the valley the start lies
+// in; they end as soon as they come within a standard deviation of the
+// fit's minimum, and their own minimum replaces the fit's when it is as low
+// (to 1e-9 of the sum) or lower. The residuals are evaluated once per
+// point: a restart and the final stage reuse those of the point reached.
 //
 // Guards: a step that changes no residual, or one whose residual change is
 // parallel to those of the earlier parameters, abandons the fit at once (the

@@ -121,7 +121,10 @@ PolishEnd PolishMinimum(ResidualFunction& residuals, std::vector<double>& x, std
         f = trialF;
         sumSq = SumOfSquares(f);
         end.Moved = true;
-        progress(sumSq, x);
+        if (!progress(sumSq, x)) {
+            end.Stopped = true;
+            return end;
+        }
         if (before - sumSq <= kNegligibleDecrease * before) {
             const std::optional<std::vector<double>> last = CentralJacobian(residuals, x, step, m);
             end.AtEnd = last ? SolveLinearised(*last, f, m, n) : std::nullopt;

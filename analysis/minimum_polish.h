@@ -18,13 +18,15 @@ class ResidualFunction;
 struct PolishEnd {
     bool Moved = false;      // a step was taken
     bool Converged = false;  // the last Gauss-Newton step was negligible
+    bool Stopped = false;    // the progress ended the steps; AtEnd is then stale
     // (J'J)^-1 and the Gauss-Newton step at the final point; nothing when
     // the Jacobian could not be had there.
     std::optional<JacobianSolution> AtEnd;
 };
 
-// Told the sum and the point after every step taken.
-using PolishProgress = std::function<void(double sumSq, std::span<const double> x)>;
+// Told the sum and the point after every step taken; false ends the steps
+// there.
+using PolishProgress = std::function<bool(double sumSq, std::span<const double> x)>;
 
 // x (with residuals f and their sum of squares sumSq) moves only to points
 // of lower sum; step[i] is the difference step of parameter i, jacobian the

@@ -55,7 +55,7 @@ TEST(PolishMinimum, FollowsACurvedValleyToItsBottom)
     const std::vector<double> steps{1e-6, 1e-6};
     int stepsTaken = 0;
     const PolishEnd end =
-        PolishMinimum(fn, x, f, sum, steps, std::nullopt, 0, [&](double, std::span<const double>) { ++stepsTaken; });
+        PolishMinimum(fn, x, f, sum, steps, std::nullopt, 0, [&](double, std::span<const double>) { return ++stepsTaken > 0; });
     EXPECT_TRUE(end.Moved);
     EXPECT_TRUE(end.Converged);
     ASSERT_TRUE(end.AtEnd.has_value());
@@ -77,7 +77,7 @@ TEST(PolishMinimum, NeverMovesWhereTheResidualsFailOrRise)
     double sum = Sum(f);
     const double start = sum;
     const PolishEnd end =
-        PolishMinimum(fn, x, f, sum, std::vector<double>{1e-6}, std::nullopt, 0, [](double, std::span<const double>) {});
+        PolishMinimum(fn, x, f, sum, std::vector<double>{1e-6}, std::nullopt, 0, [](double, std::span<const double>) { return true; });
     EXPECT_TRUE(end.Moved);
     EXPECT_LE(x[0], 0.5);
     EXPECT_LT(sum, start);
