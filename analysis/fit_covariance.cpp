@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "analysis/residual_function.h"
+#include "analysis/vector_sums.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ bool HouseholderR(std::vector<double>& j, std::size_t m, std::size_t n, std::vec
 {
     for (std::size_t k = 0; k < n; ++k) {
         double* col = &j[k * m];
-        double norm = 0;
-        for (std::size_t i = k; i < m; ++i)
-            norm = std::hypot(norm, col[i]);
+        const double norm = Norm({col + k, m - k});
         if (norm == 0)
             return false;
         const double alpha = col[k] > 0 ? -norm : norm;

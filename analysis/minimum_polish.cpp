@@ -47,10 +47,7 @@ void WidenScale(std::vector<double>& scale, std::span<const double> j, std::size
 {
     double largest = 0;
     for (std::size_t i = 0; i < scale.size(); ++i) {
-        double norm = 0;
-        for (std::size_t p = 0; p < m; ++p)
-            norm = std::hypot(norm, j[i * m + p]);
-        scale[i] = std::max(scale[i], norm);
+        scale[i] = std::max(scale[i], Norm(j.subspan(i * m, m)));
         largest = std::max(largest, scale[i]);
     }
     for (double& s : scale)

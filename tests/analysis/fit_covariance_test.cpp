@@ -10,6 +10,7 @@
 
 #include "analysis/gram_inverse.h"
 #include "analysis/residual_function.h"
+#include "analysis/vector_sums.h"
 
 namespace {
 
@@ -68,6 +69,26 @@ TEST(SolveLinearised, PredictsTheDecreaseOfTheSum)
     std::vector<double> f(3);
     fn.Residuals(x, f);
     EXPECT_NEAR(SolveAt(fn, x, f, {0.1, 0.1})->Decrease, 125.0 / 6, 1e-12);
+}
+
+// Column norms of Jacobians whose slopes are near the ends of the double
+// range: the plain sum of squares would overflow or underflow.
+TEST(Norm, IsExactAcrossTheWholeRangeOfDoubles)
+{
+    struct Case {
+        std::vector<double> V;
+        double Length;
+    };
+    const Case cases[] = {
+        {{3, -4}, 5},
+        {{3e200, 4e200}, 5e200},
+        {{-3e-200, 4e-200}, 5e-200},
+        {{0, 0}, 0},
+        {{}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Norm(c.V), c.Length, 1e-15 * c.Length) << c.Length;
+    EXPECT_TRUE(std::isinf(Norm(std::vector<double>{1, std::numeric_limits<double>::infinity()})));
 }
 
 // Damping 0 is the Gauss-Newton step; a heavy damping turns the step toward
