@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "analysis/dat_format.h"
-#include "analysis/data_number.h"
-#include "analysis/file_lines.h"
-#include "shell/err_flag.h"
+#include "formula/data_number.h"
+#include "platform/file_lines.h"
+#include "state/err_flag.h"
 
 namespace {
 

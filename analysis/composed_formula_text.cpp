@@ -2,9 +2,9 @@
 
 #include <iterator>
 
-#include "analysis/fun_catalog.h"
-#include "analysis/model.h"
 #include "formula/name_lists.h"
+#include "state/fun_catalog.h"
+#include "state/model.h"
 
 namespace {
 

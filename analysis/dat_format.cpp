@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analysis/data_number.h"
+#include "formula/data_number.h"
 #include "shell/path_words.h"
 
 std::string ReduceDatLine(const std::string& line)

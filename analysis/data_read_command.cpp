@@ -10,7 +10,7 @@
 #include "shell/message_box.h"
 #include "shell/output_window.h"
 #include "shell/recent_files.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

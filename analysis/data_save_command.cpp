@@ -6,8 +6,8 @@
 #include "shell/choose_file.h"
 #include "shell/file_dialog.h"
 #include "shell/main_window.h"
-#include "shell/run_state.h"
 #include "shell/save_chosen_file.h"
+#include "state/run_state.h"
 
 namespace {
 

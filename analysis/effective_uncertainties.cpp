@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "analysis/min_max.h"
-#include "shell/err_flag.h"
-#include "shell/run_state.h"
+#include "state/err_flag.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "analysis/fit_driver.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "analysis/fit_panel.h"
 #include "analysis/fit_residuals.h"
 #include "analysis/min_sum_sq.h"
-#include "shell/err_flag.h"
 #include "shell/message_box.h"
-#include "shell/run_state.h"
+#include "state/err_flag.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "analysis/fit_panel_layout.h"
 #include "analysis/fit_progress.h"
-#include "shell/cell_grid.h"
+#include "state/cell_grid.h"
 
 class DrawingSurface;
 class OutputWindow;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "shell/err_flag.h"
-#include "shell/run_state.h"
+#include "state/err_flag.h"
+#include "state/run_state.h"
 
 FitResiduals::FitResiduals(RunState& state, ModelEvaluator model, const std::vector<double>& weights)
     : state_(state), model_(std::move(model)), weights_(weights)

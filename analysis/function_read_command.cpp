@@ -10,8 +10,8 @@
 #include "shell/message_box.h"
 #include "shell/output_window.h"
 #include "shell/recent_files.h"
-#include "shell/run_state.h"
 #include "shell/shell_services.h"
+#include "state/run_state.h"
 
 namespace {
 

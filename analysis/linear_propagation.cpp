@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "analysis/eval_model.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 double DerivativeStep(double v)
 {

@@ -1,7 +1,7 @@
 #include "analysis/load_function.h"
 
 #include "analysis/undefine_model.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 void ChooseLoadFunction(FunBuffer& fil, int row)
 {

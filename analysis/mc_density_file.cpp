@@ -7,8 +7,8 @@
 #include "platform/file_bytes.h"
 #include "shell/message_box.h"
 #include "shell/number_picture.h"
-#include "shell/run_state.h"
 #include "shell/trim_blanks.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "formula/compile_definition.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
-#include "shell/run_state.h"
 #include "shell/trim_blanks.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <utility>
 
-#include "analysis/data_number.h"
-#include "shell/cell_grid.h"
+#include "formula/data_number.h"
 #include "shell/inp_number.h"
 #include "shell/number_picture.h"
 #include "shell/trim_blanks.h"
+#include "state/cell_grid.h"
 
 namespace {
 

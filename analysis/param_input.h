@@ -12,8 +12,8 @@
 // element 0 of ParVal and ParErr belongs to x.
 #include <string>
 
-#include "analysis/model.h"
-#include "shell/inp_desc.h"
+#include "state/inp_desc.h"
+#include "state/model.h"
 
 // W for the model text (without its blanks): half its length plus one,
 // rounded halves to even, at least 22, raised to an even number.

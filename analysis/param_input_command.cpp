@@ -2,8 +2,8 @@
 
 #include "analysis/param_input.h"
 #include "analysis/propagate_errors.h"
-#include "shell/run_state.h"
 #include "shell/show_input_form.h"
+#include "state/run_state.h"
 
 void ShowParamInput(RunState& state, ShellServices& services, MainWindow& main)
 {

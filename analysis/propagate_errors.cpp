@@ -10,8 +10,8 @@
 #include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/output_window.h"
-#include "shell/run_state.h"
 #include "shell/shell_services.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/cell_grid.h"
+#include "state/cell_grid.h"
 
 class DrawingSurface;
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "analysis/dat_format.h"
-#include "analysis/file_lines.h"
 #include "analysis/oem_to_graph_text.h"
-#include "shell/run_state.h"
+#include "platform/file_lines.h"
+#include "state/run_state.h"
 
 void ReadDataFile(RunState& state, const std::string& file, int n, bool hasDx)
 {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "analysis/file_lines.h"
 #include "analysis/fun_format.h"
 #include "formula/compile_definition.h"
 #include "formula/compile_listing.h"
 #include "formula/formula_def.h"
-#include "shell/err_flag.h"
-#include "shell/run_state.h"
+#include "platform/file_lines.h"
+#include "state/err_flag.h"
+#include "state/run_state.h"
 
 namespace {
 

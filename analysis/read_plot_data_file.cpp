@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "analysis/dat_format.h"
-#include "analysis/data_number.h"
-#include "analysis/file_lines.h"
 #include "analysis/oem_to_graph_text.h"
-#include "shell/run_state.h"
+#include "formula/data_number.h"
+#include "platform/file_lines.h"
 #include "shell/trim_blanks.h"
+#include "state/run_state.h"
 
 namespace {
 

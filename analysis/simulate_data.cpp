@@ -8,17 +8,17 @@
 #include "analysis/eval_model.h"
 #include "analysis/failed_points.h"
 #include "analysis/fit_driver.h"
-#include "graphfiles/fig_text.h"
-#include "shell/cell_grid.h"
-#include "shell/inp_desc.h"
 #include "shell/inp_number.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/number_picture.h"
-#include "shell/run_state.h"
 #include "shell/shell_services.h"
 #include "shell/show_input_form.h"
 #include "shell/trim_blanks.h"
+#include "state/cell_grid.h"
+#include "state/fig_text.h"
+#include "state/inp_desc.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "analysis/failed_points.h"
-#include "analysis/restore_current_model.h"
 #include "formula/compile_definition.h"
 #include "formula/eval_formula.h"
 #include "shell/main_window.h"
-#include "shell/cell_grid.h"
-#include "shell/inp_desc.h"
 #include "shell/message_box.h"
 #include "shell/path_words.h"
-#include "shell/run_state.h"
 #include "shell/show_input_form.h"
 #include "shell/trim_blanks.h"
+#include "state/cell_grid.h"
+#include "state/inp_desc.h"
+#include "state/restore_current_model.h"
+#include "state/run_state.h"
 
 namespace {
 

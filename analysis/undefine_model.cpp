@@ -1,6 +1,6 @@
 #include "analysis/undefine_model.h"
 
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 void UndefineModel(RunState& state, MenuState& menus)
 {

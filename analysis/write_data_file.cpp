@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "analysis/dat_format.h"
-#include "analysis/data_set.h"
 #include "shell/number_picture.h"
+#include "state/data_set.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "analysis/eval_model.h"
 #include "analysis/model_choice.h"
 #include "formula/eval_formula.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

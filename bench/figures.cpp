@@ -5,17 +5,17 @@
 
 #include <cmath>
 
-#include "analysis/data_set.h"
 #include "analysis/model_choice.h"
 #include "graphfiles/draw_figure.h"
 #include "graphfiles/figure_plan.h"
 #include "graphics/velt_cls.h"
+#include "offscreen_benchmark_main.h"
 #include "platform/qt/graph_window.h"
 #include "platform/sound.h"
 #include "shell/menu_state.h"
 #include "shell/message_box.h"
-#include "shell/run_state.h"
-#include "offscreen_benchmark_main.h"
+#include "state/data_set.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "offscreen_benchmark_main.h"
 #include "shell/message_box.h"
 #include "shell/qt/frm_out.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -7,18 +7,19 @@
 
 #include "analysis/model_choice.h"
 #include "analysis/propagate_errors.h"
+#include "app/input_form_continuation.h"
 #include "fakes/fake_input_form.h"
 #include "fakes/fake_main_window.h"
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_output_window.h"
 #include "fakes/fake_sound.h"
+#include "offscreen_benchmark_main.h"
 #include "platform/program_launcher.h"
 #include "shell/file_dialog.h"
-#include "shell/shell_services.h"
 #include "shell/menu_state.h"
 #include "shell/qt/frm_out.h"
-#include "shell/run_state.h"
-#include "offscreen_benchmark_main.h"
+#include "shell/shell_services.h"
+#include "state/run_state.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void Propagation(benchmark::State& bench, OutputWindow& out, RunState& state)
     FakeSound sound;
     NoLauncher launcher;
     FakeInputForm form;
-    ShellServices services{box, out, dialog, sound, launcher, form};
+    ShellServices services{box, out, dialog, sound, launcher, form, RunInputFormContinuation};
     FakeMainWindow main(state);
     for (auto _ : bench) {
         PropagateErrors(state, services, main);

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "analysis/fun_catalog.h"
 #include "analysis/read_function_file.h"
 #include "fuzz_input_file.h"
-#include "shell/run_state.h"
+#include "state/fun_catalog.h"
+#include "state/run_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -11,10 +11,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "analysis/file_lines.h"
 #include "graphfiles/graph_interpreter.h"
 #include "graphfiles/graph_lines.h"
 #include "graphics/velt_cls.h"
+#include "platform/file_lines.h"
 #include "platform/recording_backend.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "analysis/read_plot_data_file.h"
 #include "fuzz_input_file.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -6,7 +6,7 @@
 #include "graphfiles/figure_plan.h"
 #include "graphics/graph_error.h"
 #include "graphics/velt_cls.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "graphfiles/fig_kind.h"
 #include "graphfiles/nice_axis_range.h"
 #include "shell/message_box.h"
-#include "shell/run_state.h"
 #include "shell/sound_beep.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "graphfiles/figure_plan.h"
 #include "graphfiles/general_number.h"
 #include "shell/number_picture.h"
-#include "shell/run_state.h"
 #include "shell/trim_blanks.h"
+#include "state/run_state.h"
 
 namespace {
 

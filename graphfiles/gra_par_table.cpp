@@ -4,7 +4,7 @@
 #include <cmath>
 #include <charconv>
 
-#include "analysis/data_number.h"
+#include "formula/data_number.h"
 #include "shell/trim_blanks.h"
 
 namespace {

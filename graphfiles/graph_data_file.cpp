@@ -1,8 +1,8 @@
 #include "graphfiles/graph_data_file.h"
 
 #include "analysis/dat_format.h"
-#include "analysis/data_number.h"
-#include "analysis/file_lines.h"
+#include "formula/data_number.h"
+#include "platform/file_lines.h"
 
 std::optional<GraphData> ReadGraphDataFile(const std::string& file)
 {

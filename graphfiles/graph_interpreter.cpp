@@ -6,17 +6,17 @@
 #include <limits>
 #include <optional>
 
-#include "analysis/data_number.h"
-#include "analysis/file_lines.h"
-#include "graphfiles/graph_lines.h"
 #include "formula/compile_definition.h"
+#include "formula/data_number.h"
 #include "formula/eval_formula.h"
 #include "graphfiles/gra_par_table.h"
 #include "graphfiles/graph_data_file.h"
+#include "graphfiles/graph_lines.h"
 #include "graphfiles/rewrite_fun_expr.h"
 #include "graphfiles/split_graph_args.h"
 #include "graphics/graph_error.h"
 #include "graphics/velt_cls.h"
+#include "platform/file_lines.h"
 #include "shell/trim_blanks.h"
 
 namespace {

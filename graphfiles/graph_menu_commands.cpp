@@ -6,7 +6,7 @@
 #include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/recent_files.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 std::string MissingThingsText(bool dataOk, bool modelDefined)
 {

@@ -4,8 +4,8 @@
 #include "graphics/velt_cls.h"
 #include "shell/message_box.h"
 #include "shell/output_window.h"
-#include "shell/run_state.h"
 #include "shell/shell_services.h"
+#include "state/run_state.h"
 
 namespace {
 

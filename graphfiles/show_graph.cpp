@@ -7,7 +7,7 @@
 #include "graphics/graph_error.h"
 #include "graphics/velt_cls.h"
 #include "shell/main_window.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 void ShowGraph(RunState& state, MessageBox& box, Sound& sound, MainWindow& main, const NewGraphWindow& newWindow,
                int kind)

@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "analysis/data_number.h"
+#include "formula/data_number.h"
 
 namespace {
 

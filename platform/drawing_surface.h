@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/fonts.h"
 #include "platform/text_metric.h"
-#include "shell/fonts.h"
 
 // 32-bit RGB with red in the low byte, then green, then blue.
 using RgbColor = std::uint32_t;

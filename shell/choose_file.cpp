@@ -8,7 +8,7 @@
 #include "shell/file_dialog.h"
 #include "shell/message_box.h"
 #include "shell/path_words.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "shell/file_dialog.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
-#include "shell/run_state.h"
 #include "shell/shell_services.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -2,16 +2,13 @@
 
 #include <string>
 
-#include "analysis/check_data_file.h"
-#include "analysis/read_function_file.h"
-#include "formula/name_lists.h"
 #include "platform/file_bytes.h"
 #include "shell/edit_file.h"
 #include "shell/editor_chars.h"
 #include "shell/editor_window.h"
 #include "shell/message_box.h"
 #include "shell/output_window.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 
@@ -49,40 +46,10 @@ bool WriteText(RunState& state, MessageBox& box, const EditorWindow& editor)
     return true;
 }
 
-struct CheckResult {
-    std::string ErrText;
-    std::string ListingCaption;
-    std::string ShownFile;  // the file as the question names it
-};
-
-// The function-file checker names its file in upper case.
-std::string UpperCase(std::string text)
-{
-    for (char& c : text)
-        c = UpperCaseLetter(c);
-    return text;
-}
-
-// The check of the saved file by its kind; ErrFlag tells the outcome.
-CheckResult CheckSavedFile(RunState& state, const EdiSession& session)
-{
-    state.ErrFlag = kErrOk;
-    CheckResult result;
-    result.ShownFile = session.File;
-    if (session.Kind == kDataFiles) {
-        result.ErrText = CheckDataFile(session.File, state.ErrFlag).ErrText;
-        result.ListingCaption = "TORVAN: Lettura File Dati - ERRORI";
-    } else if (session.Kind == kFunctionFiles) {
-        result.ErrText = CheckFunctionFile(state, session.File).Listing;
-        result.ListingCaption = "TORVAN: Lettura File Funzioni - ERRORI";
-        result.ShownFile = UpperCase(session.File);
-    }
-    return result;
-}
-
 }  // namespace
 
-void MnuFilSav_Click(RunState& state, MessageBox& box, OutputWindow& out, EditorWindow& editor)
+void MnuFilSav_Click(RunState& state, MessageBox& box, OutputWindow& out, EditorWindow& editor,
+                     SavedFileCheck checkSavedFile)
 {
     if (!WriteText(state, box, editor)) {
         editor.FocusArea();
@@ -90,7 +57,7 @@ void MnuFilSav_Click(RunState& state, MessageBox& box, OutputWindow& out, Editor
     }
     editor.MarkSaved();
     const EdiSession& session = editor.Session();
-    const CheckResult check = CheckSavedFile(state, session);
+    const SavedFileVerdict check = checkSavedFile(state, session);
     if (state.ErrFlag == kErrOk) {
         editor.Close();
         return;

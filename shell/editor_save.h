@@ -8,9 +8,24 @@
 // The text is never lost on the way: a character that the file cannot hold
 // or a write that fails is reported and the editor stays open with its text,
 // and no check runs on a file that was not written.
+#include <string>
+
 class EditorWindow;
 class MessageBox;
 class OutputWindow;
+struct EdiSession;
 struct RunState;
 
-void MnuFilSav_Click(RunState& state, MessageBox& box, OutputWindow& out, EditorWindow& editor);
+// What the check of a saved file found; ErrFlag tells whether it passed.
+struct SavedFileVerdict {
+    std::string ErrText;
+    std::string ListingCaption;
+    std::string ShownFile;  // the file as the question names it
+};
+
+// The check that reading a file of the session's kind would make. The
+// program's top floor gives it, because the checkers belong to the features.
+using SavedFileCheck = SavedFileVerdict (*)(RunState& state, const EdiSession& session);
+
+void MnuFilSav_Click(RunState& state, MessageBox& box, OutputWindow& out, EditorWindow& editor,
+                     SavedFileCheck checkSavedFile);

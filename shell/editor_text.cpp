@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "analysis/file_lines.h"
+#include "platform/file_lines.h"
 
 namespace {
 

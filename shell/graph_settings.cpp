@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

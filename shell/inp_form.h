@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/drawing_surface.h"
-#include "shell/inp_desc.h"
+#include "state/inp_desc.h"
 
 struct CmpFormula;
 class MessageBox;

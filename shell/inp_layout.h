@@ -9,8 +9,8 @@
 
 #include "platform/text_metric.h"
 #include "platform/window_rect.h"
-#include "shell/cell_grid.h"
-#include "shell/inp_desc.h"
+#include "state/cell_grid.h"
+#include "state/inp_desc.h"
 
 struct InpRect {
     double Left = 0;

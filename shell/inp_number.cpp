@@ -1,6 +1,6 @@
 #include "shell/inp_number.h"
 
-#include "analysis/data_number.h"
+#include "formula/data_number.h"
 #include "shell/trim_blanks.h"
 
 std::optional<double> InpNumber(std::string_view text)

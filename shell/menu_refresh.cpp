@@ -4,8 +4,8 @@
 
 #include "shell/path_words.h"
 #include "shell/recent_files.h"
-#include "shell/run_state.h"
 #include "shell/trim_blanks.h"
+#include "state/run_state.h"
 
 namespace {
 

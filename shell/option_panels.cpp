@@ -1,6 +1,6 @@
 #include "shell/option_panels.h"
 
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/text_metric.h"
 #include "platform/window_rect.h"
-#include "shell/cell_grid.h"
+#include "state/cell_grid.h"
 
 // What the layout needs to know of the window, in twips.
 struct OutMetrics {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/recent_list.h"
+#include "state/recent_list.h"
 
 // The one mechanism of the recent-file lists of data, function and graph
 // files.

@@ -1,6 +1,6 @@
 #include "shell/sound_beep.h"
 
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 void SoundBeep(const RunState& state, Sound& sound, int kind)
 {

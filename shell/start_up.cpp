@@ -1,7 +1,7 @@
 #include "shell/start_up.h"
 
-#include "shell/run_state.h"
 #include "shell/sound_beep.h"
+#include "state/run_state.h"
 
 namespace {
 

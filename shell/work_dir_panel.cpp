@@ -1,6 +1,6 @@
 #include "shell/work_dir_panel.h"
 
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

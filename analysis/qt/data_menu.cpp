@@ -6,10 +6,10 @@
 #include "analysis/data_save_command.h"
 #include "analysis/simulate_data.h"
 #include "analysis/transform_data.h"
-#include "shell/file_kind.h"
 #include "shell/menu_tree.h"
 #include "shell/qt/torvan_window.h"
 #include "shell/shell_services.h"
+#include "state/file_kind.h"
 
 void ConnectDataMenu(Torvan& main, RunState& state, ShellServices& s)
 {

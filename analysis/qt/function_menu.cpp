@@ -5,10 +5,10 @@
 #include "analysis/function_read_command.h"
 #include "analysis/qt/loa_fun.h"
 #include "analysis/qt/sel_fun.h"
-#include "shell/file_kind.h"
 #include "shell/menu_tree.h"
 #include "shell/qt/torvan_window.h"
 #include "shell/shell_services.h"
+#include "state/file_kind.h"
 
 void ConnectFunctionMenu(Torvan& main, RunState& state, ShellServices& s, Sel_Fun& selFun, Loa_Fun& loaFun)
 {

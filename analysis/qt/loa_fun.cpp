@@ -9,7 +9,7 @@
 #include "analysis/load_function.h"
 #include "platform/qt/oem_text.h"
 #include "shell/qt/torvan_window.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

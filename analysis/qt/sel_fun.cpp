@@ -11,7 +11,7 @@
 #include "platform/qt/oem_text.h"
 #include "platform/qt/screen_metrics.h"
 #include "shell/qt/torvan_window.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

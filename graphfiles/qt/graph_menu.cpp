@@ -6,13 +6,13 @@
 #include "graphfiles/graph_menu_commands.h"
 #include "graphfiles/qt/velt_frm.h"
 #include "graphfiles/run_graph_file.h"
-#include "platform/qt/printer_graph_backend.h"
 #include "graphfiles/save_fig_text.h"
-#include "shell/file_kind.h"
+#include "platform/qt/printer_graph_backend.h"
 #include "shell/menu_tree.h"
 #include "shell/qt/torvan_window.h"
-#include "shell/run_state.h"
 #include "shell/shell_services.h"
+#include "state/file_kind.h"
+#include "state/run_state.h"
 
 void ConnectGraphMenu(Torvan& main, RunState& state, ShellServices& s)
 {

@@ -4,6 +4,6 @@
 // font's letters and signs come from DejaVu Sans (platform/qt/symbol_text.h).
 #include <QFont>
 
-#include "shell/fonts.h"
+#include "platform/fonts.h"
 
 QFont ToQFont(const FontSpec& spec);

@@ -1,9 +1,13 @@
 #pragma once
+#include "shell/editor_save.h"
+
 struct RunState;
 struct ShellServices;
 class FrmEdi;
 class Torvan;
 
 // Connects the three edit commands of the Dati, Funzioni and Grafici menus
-// and the editor's "&Salva e Esci".
-void ConnectEditorMenus(Torvan& main, RunState& state, ShellServices& services, FrmEdi& editor);
+// and the editor's "&Salva e Esci", which checks the saved file with
+// checkSavedFile.
+void ConnectEditorMenus(Torvan& main, RunState& state, ShellServices& services, FrmEdi& editor,
+                        SavedFileCheck checkSavedFile);

@@ -10,7 +10,7 @@
 #include "platform/qt/oem_text.h"
 #include "shell/qt/set_form_fonts.h"
 #include "shell/qt/twips_geometry.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

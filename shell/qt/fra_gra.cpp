@@ -5,7 +5,7 @@
 #include "platform/qt/font_map.h"
 #include "shell/qt/background_pictures.h"
 #include "shell/qt/twips_geometry.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

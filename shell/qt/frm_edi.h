@@ -11,11 +11,11 @@
 #include <functional>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "platform/qt/screen_metrics.h"
 #include "shell/edi_layout.h"
 #include "shell/editor_chars.h"
 #include "shell/editor_window.h"
-#include "shell/fonts.h"
 
 class QAction;
 class QGroupBox;

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "platform/qt/screen_metrics.h"
-#include "shell/fonts.h"
 #include "shell/message_box.h"
 
 class ImageView;

@@ -9,11 +9,11 @@
 #include <functional>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "platform/qt/screen_metrics.h"
-#include "shell/cell_grid.h"
-#include "shell/fonts.h"
 #include "shell/out_layout.h"
 #include "shell/output_window.h"
+#include "state/cell_grid.h"
 
 class ImageView;
 class QPlainTextEdit;

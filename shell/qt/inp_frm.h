@@ -13,11 +13,11 @@
 #include <QDialog>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "platform/qt/screen_metrics.h"
-#include "shell/cell_grid.h"
-#include "shell/fonts.h"
 #include "shell/inp_layout.h"
 #include "shell/input_form_window.h"
+#include "state/cell_grid.h"
 
 class ImageView;
 class QLabel;

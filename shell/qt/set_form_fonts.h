@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-#include "shell/fonts.h"
+#include "platform/fonts.h"
 
 // Sets the font of a window and of every control on it: the window gets
 // windowFont; text boxes and lists "Courier New" 10, frames "Arial" 9 bold,

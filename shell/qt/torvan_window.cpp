@@ -8,16 +8,16 @@
 #include <QScreen>
 #include <QStatusBar>
 
-#include "platform/qt/font_map.h"
 #include "platform/program_launcher.h"
+#include "platform/qt/font_map.h"
 #include "platform/qt/oem_text.h"
 #include "platform/qt/screen_metrics.h"
-#include "shell/message_box.h"
 #include "shell/menu_refresh.h"
+#include "shell/message_box.h"
 #include "shell/qt/background_pictures.h"
 #include "shell/qt/set_form_fonts.h"
-#include "shell/run_state.h"
 #include "shell/start_up.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "shell/err_flag.h"
+#include "state/err_flag.h"
 
 namespace {
 

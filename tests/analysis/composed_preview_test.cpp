@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/fun_catalog.h"
+#include "state/fun_catalog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "analysis/data_number.h"
+#include "formula/data_number.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "graphics/velt_cls.h"
 #include "model_fixture.h"
 #include "platform/recording_backend.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

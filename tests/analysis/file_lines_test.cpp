@@ -1,4 +1,4 @@
-#include "analysis/file_lines.h"
+#include "platform/file_lines.h"
 
 #include <gtest/gtest.h>
 

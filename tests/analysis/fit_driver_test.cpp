@@ -11,8 +11,8 @@
 #include "fakes/fake_main_window.h"
 #include "fakes/fake_message_box.h"
 #include "reference_fits.h"
-#include "shell/err_flag.h"
-#include "shell/run_state.h"
+#include "state/err_flag.h"
+#include "state/run_state.h"
 
 namespace {
 

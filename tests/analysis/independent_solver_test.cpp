@@ -11,12 +11,12 @@
 #include <span>
 #include <vector>
 
-#include "analysis/data_set.h"
 #include "analysis/fit_progress.h"
 #include "analysis/fit_residuals.h"
 #include "analysis/min_sum_sq.h"
 #include "analysis/model_evaluator.h"
 #include "model_fixture.h"
+#include "state/data_set.h"
 
 namespace {
 

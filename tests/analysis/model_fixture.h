@@ -3,7 +3,7 @@
 // and f, accept.
 #include "analysis/model_choice.h"
 #include "shell/menu_state.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 inline void ChooseModel(RunState& state, MenuState& menus, int selG, int selF)
 {

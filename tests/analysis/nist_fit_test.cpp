@@ -14,7 +14,7 @@
 #include "formula/compile_definition.h"
 #include "formula/eval_formula.h"
 #include "nist_certified.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

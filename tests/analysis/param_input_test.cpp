@@ -8,7 +8,7 @@
 #include "analysis/param_input_command.h"
 #include "fakes/fake_main_window.h"
 #include "fakes/fake_services.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

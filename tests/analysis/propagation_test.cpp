@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "analysis/check_data_file.h"
-#include "analysis/gauss_deviate.h"
 #include "analysis/linear_propagation.h"
 #include "analysis/mc_density_file.h"
 #include "analysis/mc_histogram.h"
@@ -21,6 +20,7 @@
 #include "fakes/fake_main_window.h"
 #include "fakes/fake_services.h"
 #include "model_fixture.h"
+#include "state/gauss_deviate.h"
 #include "support/fresh_dir.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/check_data_file.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

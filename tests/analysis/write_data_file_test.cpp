@@ -9,7 +9,7 @@
 
 #include "analysis/check_data_file.h"
 #include "analysis/read_data_file.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/qt/fit_menu.h"
+#include "app/input_form_continuation.h"
 #include "fakes/fake_file_dialog.h"
 #include "fakes/fake_input_form.h"
 #include "fakes/fake_message_box.h"
@@ -11,7 +12,7 @@
 #include "shell/menu_tree.h"
 #include "shell/qt/frm_out.h"
 #include "shell/qt/torvan_window.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct FitWindow : ::testing::Test {
     FakeSound sound;
     FakeLauncher launcher;
     FakeInputForm form;
-    ShellServices services{box, out, dialog, sound, launcher, form};
+    ShellServices services{box, out, dialog, sound, launcher, form, RunInputFormContinuation};
     Torvan main{state, services, programDir.path()};
 
     FitWindow()

@@ -4,12 +4,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "analysis/fun_catalog.h"
 #include "analysis/qt/loa_fun.h"
 #include "analysis/qt/sel_fun.h"
 #include "fakes/fake_services.h"
 #include "shell/qt/torvan_window.h"
-#include "shell/run_state.h"
+#include "state/fun_catalog.h"
+#include "state/run_state.h"
 
 namespace {
 

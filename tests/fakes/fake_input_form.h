@@ -2,9 +2,9 @@
 #include <functional>
 #include <vector>
 
-#include "shell/inp_desc.h"
 #include "shell/inp_form.h"
 #include "shell/input_form_window.h"
+#include "state/inp_desc.h"
 
 // Plays the user's part while the form would be open: User gets the form
 // and types, moves and presses buttons on it. Without a script the user

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "shell/main_window.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 // Records what the status bar would show at each refresh.
 class FakeMainWindow : public MainWindow {

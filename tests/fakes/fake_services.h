@@ -1,4 +1,5 @@
 #pragma once
+#include "app/input_form_continuation.h"
 #include "fakes/fake_file_dialog.h"
 #include "fakes/fake_input_form.h"
 #include "fakes/fake_message_box.h"
@@ -21,5 +22,5 @@ struct FakeServices {
     FakeSound Snd;
     FakeLauncher Launcher;
     FakeInputForm Form;
-    ShellServices Services{Box, Out, Dialog, Snd, Launcher, Form};
+    ShellServices Services{Box, Out, Dialog, Snd, Launcher, Form, RunInputFormContinuation};
 };

@@ -1,10 +1,10 @@
 #pragma once
 // A small data set with a fitted straight line y = b x + c, as the figure
 // tests draw and write it.
-#include "analysis/data_set.h"
 #include "analysis/model_choice.h"
 #include "shell/menu_state.h"
-#include "shell/run_state.h"
+#include "state/data_set.h"
+#include "state/run_state.h"
 
 inline RunState FigureState(int n = 3)
 {

@@ -7,7 +7,7 @@
 #include "fakes/fake_services.h"
 #include "graphfiles/run_graph_file.h"
 #include "platform/recording_backend.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 #include "support/fresh_dir.h"
 
 namespace {

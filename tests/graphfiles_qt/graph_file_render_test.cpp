@@ -8,7 +8,7 @@
 #include "graphfiles/run_graph_file.h"
 #include "platform/qt/graph_window.h"
 #include "platform/qt/printer_graph_backend.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 #include "support/pdf_output.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "fakes/fake_file_dialog.h"
 #include "fakes/fake_main_window.h"
 #include "fakes/fake_message_box.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 #include "support/fresh_dir.h"
 
 namespace {

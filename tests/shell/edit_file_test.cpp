@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/input_form_continuation.h"
 #include "fakes/fake_editor_window.h"
 #include "fakes/fake_file_dialog.h"
 #include "fakes/fake_input_form.h"
@@ -14,9 +15,9 @@
 #include "fakes/fake_output_window.h"
 #include "fakes/fake_sound.h"
 #include "platform/program_launcher.h"
-#include "shell/run_state.h"
-#include "support/fresh_dir.h"
 #include "shell/shell_services.h"
+#include "state/run_state.h"
+#include "support/fresh_dir.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
     FakeSound sound;
     NoLauncher launcher;
     FakeInputForm form;
-    ShellServices services{box, out, dialog, sound, launcher, form};
+    ShellServices services{box, out, dialog, sound, launcher, form, RunInputFormContinuation};
     FakeMainWindow mainWindow{state};
     FakeEditorWindow editor;
 };

@@ -1,4 +1,4 @@
-#include "shell/editor_save.h"
+#include "app/saved_file_check.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "fakes/fake_editor_window.h"
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_output_window.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 #include "support/fresh_dir.h"
 
 namespace {
@@ -42,7 +42,7 @@ protected:
         std::ifstream in(File(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    void Save() { MnuFilSav_Click(state, box, out, editor); }
+    void Save() { MnuFilSav_Click(state, box, out, editor, CheckSavedFile); }
 
     fs::path root;
     RunState state;

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "fakes/fake_sound.h"
-#include "shell/run_state.h"
 #include "shell/recent_files.h"
 #include "shell/start_up.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "fakes/fake_main_window.h"
 #include "fakes/fake_services.h"
 #include "formula/compile_definition.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 namespace {
 

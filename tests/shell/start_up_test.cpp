@@ -7,7 +7,7 @@
 
 #include "fakes/fake_sound.h"
 #include "shell/menu_refresh.h"
-#include "shell/run_state.h"
+#include "state/run_state.h"
 
 using enum MenuItem;
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/run_state.h"
+#include "state/run_state.h"
 #include "support/fresh_dir.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "app/input_form_continuation.h"
 #include "shell/qt/frm_edi.h"
 
 #include <QApplication>
@@ -15,20 +16,20 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/saved_file_check.h"
 #include "fakes/fake_file_dialog.h"
 #include "fakes/fake_input_form.h"
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_output_window.h"
 #include "fakes/fake_sound.h"
-#include "support/pdf_output.h"
 #include "platform/qt/program_launcher.h"
 #include "platform/qt/screen_metrics.h"
 #include "platform/qt/window_lock.h"
 #include "shell/edit_file.h"
-#include "shell/editor_save.h"
 #include "shell/main_window.h"
-#include "shell/run_state.h"
 #include "shell/shell_services.h"
+#include "state/run_state.h"
+#include "support/pdf_output.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
     {
         main.setGeometry(100, 100, 900, 700);
         main.show();
-        editor.SetSaveAndExit([this] { MnuFilSav_Click(state, box, out, editor); });
+        editor.SetSaveAndExit([this] { MnuFilSav_Click(state, box, out, editor, CheckSavedFile); });
     }
 
     std::string MakeFile(const std::string& name, const std::string& bytes)
@@ -84,7 +85,7 @@ protected:
     FakeSound sound;
     QtProgramLauncher launcher;
     FakeInputForm form;
-    ShellServices services{box, out, dialog, sound, launcher, form};
+    ShellServices services{box, out, dialog, sound, launcher, form, RunInputFormContinuation};
     MainStandIn main;
     WindowLock lock{&main};
     FrmEdi editor{&main, lock, kText};

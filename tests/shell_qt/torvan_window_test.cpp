@@ -19,8 +19,8 @@
 #include "fakes/fake_sound.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/program_launcher.h"
-#include "shell/run_state.h"
 #include "started_window.h"
+#include "state/run_state.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/gauss_deviate.h"
+#include "state/gauss_deviate.h"
 
 // The last error propagation and its Monte Carlo histogram, and the random
 // numbers that the propagation and the data simulation share.

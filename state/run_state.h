@@ -5,19 +5,19 @@
 #include <array>
 #include <string>
 
-#include "analysis/data_set.h"
-#include "analysis/fun_catalog.h"
-#include "analysis/model.h"
-#include "analysis/propagation_state.h"
-#include "analysis/simulation_inputs.h"
 #include "formula/cmp_formula.h"
-#include "graphfiles/fig_text.h"
-#include "shell/cell_grid.h"
-#include "shell/err_flag.h"
-#include "shell/file_kind.h"
-#include "shell/fonts.h"
-#include "shell/inp_desc.h"
-#include "shell/recent_list.h"
+#include "platform/fonts.h"
+#include "state/cell_grid.h"
+#include "state/data_set.h"
+#include "state/err_flag.h"
+#include "state/fig_text.h"
+#include "state/file_kind.h"
+#include "state/fun_catalog.h"
+#include "state/inp_desc.h"
+#include "state/model.h"
+#include "state/propagation_state.h"
+#include "state/recent_list.h"
+#include "state/simulation_inputs.h"
 
 struct RunState {
     // Per file kind: data (1), functions (2), graphs (3). The directories

@@ -1,8 +1,8 @@
-#include "analysis/data_set.h"
+#include "state/data_set.h"
 
 #include <algorithm>
 
-#include "graphfiles/fig_text.h"
+#include "state/fig_text.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "analysis/qt/loa_fun.h"
 #include "analysis/qt/param_menu.h"
 #include "analysis/qt/sel_fun.h"
+#include "app/input_form_continuation.h"
+#include "app/saved_file_check.h"
 #include "graphfiles/qt/graph_menu.h"
 #include "platform/qt/bell_sound.h"
 #include "platform/qt/program_launcher.h"
@@ -19,8 +21,8 @@
 #include "shell/qt/inp_frm.h"
 #include "shell/qt/qt_file_dialog.h"
 #include "shell/qt/torvan_window.h"
-#include "shell/run_state.h"
 #include "shell/shell_services.h"
+#include "state/run_state.h"
 
 int main(int argc, char** argv)
 {
@@ -37,7 +39,7 @@ int main(int argc, char** argv)
     QtProgramLauncher launcher;
     QtFileDialog dialog(nullptr);
     InpFrm inpFrm(state.Grid, state.FntForm);
-    ShellServices services{box, out, dialog, sound, launcher, inpFrm};
+    ShellServices services{box, out, dialog, sound, launcher, inpFrm, RunInputFormContinuation};
 
     Torvan window(state, services, QCoreApplication::applicationDirPath());
     Sel_Fun selFun(state, box, window);
@@ -53,7 +55,7 @@ int main(int argc, char** argv)
     ConnectDataMenu(window, state, services);
     ConnectFunctionMenu(window, state, services, selFun, loaFun);
     ConnectParamMenu(window, state, services);
-    ConnectEditorMenus(window, state, services, editor);
+    ConnectEditorMenus(window, state, services, editor, CheckSavedFile);
     ConnectFitMenu(window, state, services);
     ConnectGraphMenu(window, state, services);
     out.SetSaveFile([&] { WriteMonteCarloDensity(state, box); });

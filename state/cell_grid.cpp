@@ -1,4 +1,4 @@
-#include "shell/cell_grid.h"
+#include "state/cell_grid.h"
 
 #include <cmath>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "analysis/gauss_deviate.h"
+#include "state/gauss_deviate.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "shell/inp_desc.h"
+#include "state/inp_desc.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "analysis/fun_catalog.h"
+#include "state/fun_catalog.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "analysis/restore_current_model.h"
+#include "state/restore_current_model.h"
 
 #include "formula/compile_definition.h"
 
