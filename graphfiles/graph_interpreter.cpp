@@ -215,21 +215,25 @@ private:
         if (!a)
             return;
         const auto& n = a->Numbers;
+        // The title and the function range are taken before the axis is
+        // drawn: an axis that cannot be drawn still sets them.
+        if (horizontal) {
+            xTitle_ = a->Rest;
+            funX1_ = std::min(n[0], n[1]);
+            funX2_ = std::max(n[0], n[1]);
+        } else {
+            yTitle_ = a->Rest;
+        }
         const double divisions = RoundHalfEven(n[3]);
         if (!FitsInt16(divisions)) {
             lineError_ = true;
             return;
         }
         const bool labels = a->Integers[0] != 0;
-        if (horizontal) {
-            xTitle_ = a->Rest;
+        if (horizontal)
             dev_.VeltOaxis(n[0], n[1], n[2], static_cast<int>(divisions), n[4], xLog_ != 0, labels, xTitle_);
-            funX1_ = std::min(n[0], n[1]);
-            funX2_ = std::max(n[0], n[1]);
-        } else {
-            yTitle_ = a->Rest;
+        else
             dev_.VeltVaxis(n[0], n[1], n[2], static_cast<int>(divisions), n[4], yLog_ != 0, labels, yTitle_);
-        }
     }
 
     void Scrivi(const std::string& args)
@@ -276,7 +280,9 @@ private:
     {
         const auto data = ReadGraphDataFile(DataPath(name));
         if (!data) {
-            message_ = "*** File Dati " + Upper(name) + " Errato";
+            // Named as written: on a file system that tells case apart,
+            // the upper-cased name would be another file.
+            message_ = "*** File Dati " + name + " Errato";
             lineError_ = true;
             return;
         }
@@ -319,7 +325,10 @@ private:
         }
         SizeWork(cmp);
         FunctionCurve curve;
-        int failed = 0;
+        // Samples whose value cannot be computed, and samples computed but
+        // so far off the page that no drawing can place them: the user is
+        // told which, since the second is no fault of the formula.
+        int failed = 0, offPage = 0;
         for (int i = 1; i <= kFunctionPoints; ++i) {
             // Under XLOG the axis ends are exponents: x = 10^e is sampled
             // evenly in e, so the curve lands where the axis puts x.
@@ -329,9 +338,14 @@ private:
             int err = 0;
             const double y = EvalFormula(cmp, err, PlainNotice{});
             const auto py = Plotted(y, yLog_ != 0);
-            if (err != 0 || !std::isfinite(x) || !std::isfinite(y) || !py || !FinitePoint(e, *py)) {
+            if (err != 0 || !std::isfinite(x) || !std::isfinite(y) || !py) {
                 curve.Break();
                 ++failed;
+                continue;
+            }
+            if (!FinitePoint(e, *py)) {
+                curve.Break();
+                ++offPage;
                 continue;
             }
             curve.Add(xLog_ != 0 ? e : x, *py);
@@ -339,10 +353,20 @@ private:
         for (const auto& run : curve.Runs)
             dev_.VeltDraw(run.first, run.second, static_cast<int>(run.first.size()));
         // One listing line for the command, never one message per sample.
-        if (failed > 0) {
-            message_ = "*** Funzione " + rewritten + " NON Calcolabile in " + std::to_string(failed) + " Punti";
+        if (failed > 0 || offPage > 0) {
+            message_ = "*** Funzione " + rewritten + SampleCounts(failed, offPage);
             lineError_ = true;
         }
+    }
+
+    static std::string SampleCounts(int failed, int offPage)
+    {
+        std::string text;
+        if (failed > 0)
+            text = " NON Calcolabile in " + std::to_string(failed) + " Punti";
+        if (offPage > 0)
+            text += (text.empty() ? " " : ", ") + std::string("Fuori Pagina in ") + std::to_string(offPage) + " Punti";
+        return text;
     }
 
     // The runs of consecutive samples that could be computed; a sample that

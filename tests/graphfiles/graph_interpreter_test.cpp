@@ -159,18 +159,56 @@ TEST_F(GraphRunTest, EveryLineThatCannotRunIsListedAndTheRunGoesOn)
               "*** Parametri di LINEA Errati\r\n"
               "*** Parametri di XASSE Errati\r\n"
               "*** Parametri di XASSE Errati\r\n"
-              "*** File Dati MANCA.DAT Errato\r\n"
-              "*** File Dati " + [] {
-                  std::string dir = TORVAN_TEST_DATA;
-                  for (char& c : dir)
-                      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                  return dir;
-              }() + " Errato\r\n"
+              "*** File Dati manca.dat Errato\r\n"
+              "*** File Dati " TORVAN_TEST_DATA " Errato\r\n"
               "*** Parametri di SPEZZATA Errati\r\n"
               "*** Parametri di XLOG Errati\r\n"
               "*** Funzione 2*QQ(x) Errata\r\n"
               "*** Funzione 2/x NON Calcolabile in 1 Punti\r\n"
               "*** Parametri di TIPO_LINEA Errati\r\n");
+}
+
+// A sample whose value cannot be computed is a fault of the formula; one
+// that is computed but lies too far off the page to be placed is not, and
+// is counted apart. On XASSE(0, 10), 100 x overflows the exponential for
+// x > 7.0978 (samples 143 to 200: 58 of them); the scale puts 1.4e7 at the
+// edge of any page, which EXP(x*100) passes after x = 0.164 (samples 5 to
+// 142: 138), and EXP(x*10) after x = 1.64 (samples 34 to 200: 167).
+TEST_F(GraphRunTest, FunctionSamplesThatFailAreCountedApartFromThoseOffThePage)
+{
+    const GraphRunResult r = Run({
+        "\\XSCALA(2,20,0,10)",
+        "\\YSCALA(2,15,0,100)",
+        "\\XASSE(0,10,0,5,3,1,t)",
+        "\\FUNZIONE(EXP(x*100))",
+        "\\FUNZIONE(EXP(x*10))",
+        "\\FUNZIONE(LOG(x-5))",
+    });
+    EXPECT_EQ(r.Listing,
+              "*** Funzione EXP(x*100) NON Calcolabile in 58 Punti, Fuori Pagina in 138 Punti\r\n"
+              "*** Funzione EXP(x*10) Fuori Pagina in 167 Punti\r\n"
+              "*** Funzione LOG(x-5) NON Calcolabile in 100 Punti\r\n");
+}
+
+// An x axis takes the function range before it is drawn, so an axis that
+// cannot be drawn (no divisions, or more than 16 bits of them) still sets it.
+TEST_F(GraphRunTest, AnXAxisThatCannotBeDrawnStillSetsTheFunctionRange)
+{
+    const GraphRunResult r = Run({
+        "\\XSCALA(2,20,0,10)",
+        "\\YSCALA(2,15,0,10)",
+        "\\XASSE(0,10,0,0,3,1,t)",
+        "\\FUNZIONE(x)",
+        "\\XASSE(10,2,0,1E6,3,1,t)",
+        "\\FUNZIONE(x)",
+    });
+    EXPECT_EQ(r.Listing, "*** Parametri di XASSE Errati\r\n*** Parametri di XASSE Errati\r\n");
+
+    ASSERT_TRUE(expected.VeltXMap(2, 20, 0, 10));
+    ASSERT_TRUE(expected.VeltYMap(2, 15, 0, 10));
+    ExpectedFunction(0, 10, [](double x) { return x; });
+    ExpectedFunction(2, 10, [](double x) { return x; });
+    EXPECT_EQ(window.Calls, expectedWindow.Calls);
 }
 
 TEST_F(GraphRunTest, ADataCommandNeverReadsAFifo)
