@@ -78,8 +78,9 @@ TEST(ExampleFiles, TheGraphFilesDataReadsAlikeWithBothReaders)
     EXPECT_EQ(simple.Data.DatLegY, checked.Data.DatLegY);
 }
 
-// The README's tour: the resonance with its x uncertainties fits the
-// built-in resonance form in two passes and stays at the resonance.
+// The README's second walkthrough: the resonance with its x uncertainties
+// fits the built-in resonance form in two passes and stays at the
+// resonance, with the values and figures the README prints.
 TEST(ExampleFiles, TheResonanceFitsInTwoPasses)
 {
     RunState state = StartedState();
@@ -108,6 +109,18 @@ TEST(ExampleFiles, TheResonanceFitsInTwoPasses)
     EXPECT_NEAR(state.Par.ParErr[2], 0.0073, 0.0005);
     EXPECT_NEAR(state.Par.ParVal[3], 0.300, 0.002);
     EXPECT_GT(state.Data.DatDyEff[7], state.Data.DatDy[7]);  // the steep flank below the peak
+    EXPECT_NEAR(state.Par.ParVal[1], 326.2, 0.5);
+    EXPECT_NEAR(state.Par.ParErr[1], 14.6, 0.3);
+    EXPECT_NEAR(state.Par.ParErr[3], 0.0101, 0.0005);
+    auto shown = [&](const std::string& text) {
+        for (const RecordedText& t : out.surface.Texts())
+            if (t.Text.find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(shown("Completata"));
+    EXPECT_TRUE(shown("0.3298E+00")) << "chi-square per degree of freedom";
+    EXPECT_TRUE(shown("98.4197")) << "confidence level";
 }
 
 TEST(ExampleFiles, FunctionFileCompilesBothFunctions)
