@@ -1,6 +1,4 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include "analysis/mc_density_file.h"
 #include "analysis/qt/data_menu.h"
@@ -19,6 +17,7 @@
 #include "shell/qt/frm_msg.h"
 #include "shell/qt/frm_out.h"
 #include "shell/qt/inp_frm.h"
+#include "shell/qt/program_locale.h"
 #include "shell/qt/qt_file_dialog.h"
 #include "shell/qt/torvan_window.h"
 #include "shell/shell_services.h"
@@ -27,11 +26,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // Qt's own dialogs (the file dialog's buttons and labels) speak Italian
-    // like the rest of the program.
-    QTranslator qtItalian;
-    if (qtItalian.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtItalian);
+    SetProgramLocale(app);
     RunState state;
     FrmMsg box(state.FntSans);
     FrmOut out(state.Grid, state.FntText, state.FntSans);
