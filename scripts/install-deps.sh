@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libgsl-dev
   xvfb xauth poppler-utils
   clang libclang-rt-14-dev
+  python3-numpy
 )
 
 missing=()

@@ -62,20 +62,19 @@ TEST(ExampleFiles, DataFilesPassTheCheckAndLoadWithTypesetLegends)
     }
 }
 
-// The graph file draws the decay data with the simple reader, which knows
-// no comment lines: it must find the very points that the read command finds.
+// The graph file draws the decay data with the simple reader: it must find
+// the very points that the read command finds.
 TEST(ExampleFiles, TheGraphFilesDataReadsAlikeWithBothReaders)
 {
     RunState checked;
     ReadDataFile(checked, Example("decadimento.dat"), 13, false);
-    RunState simple;
-    ReadPlotDataFile(simple, Example("decadimento.dat"));
-    EXPECT_EQ(simple.ErrFlag, 0);
-    EXPECT_EQ(simple.Data.NDat, checked.Data.NDat);
-    EXPECT_EQ(simple.Data.DatX, checked.Data.DatX);
-    EXPECT_EQ(simple.Data.DatY, checked.Data.DatY);
-    EXPECT_EQ(simple.Data.DatDy, checked.Data.DatDy);
-    EXPECT_EQ(simple.Data.DatLegY, checked.Data.DatLegY);
+    DataSet simple;
+    EXPECT_EQ(ReadPlotDataFile(simple, Example("decadimento.dat")), 0);
+    EXPECT_EQ(simple.NDat, checked.Data.NDat);
+    EXPECT_EQ(simple.DatX, checked.Data.DatX);
+    EXPECT_EQ(simple.DatY, checked.Data.DatY);
+    EXPECT_EQ(simple.DatDy, checked.Data.DatDy);
+    EXPECT_EQ(simple.DatLegY, checked.Data.DatLegY);
 }
 
 // The README's second walkthrough: the resonance with its x uncertainties

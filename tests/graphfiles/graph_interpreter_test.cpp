@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +14,18 @@
 #include "platform/recording_backend.h"
 
 namespace {
+
+// The bytes this process has read from files so far.
+long long BytesReadByThisProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return 0;
+}
 
 // Two devices on recording windows: one runs the graph text, the other is
 // driven by hand with the calls the text stands for.
@@ -82,12 +96,13 @@ TEST_F(GraphRunTest, AFigureWithParametersDrawsWhatTheDeviceCallsDraw)
     EXPECT_EQ(window.Calls, expectedWindow.Calls);
 }
 
-TEST_F(GraphRunTest, DataCommandsSkipCommentsAndDrawThePointsPresent)
+TEST_F(GraphRunTest, DataCommandsSkipCommentsAndReadNumbersInFreeFormat)
 {
     const GraphRunResult r = Run({
         "\\XSCALA(2,20,0,4)",
         "\\YSCALA(2,15,0,10)",
         "\\DATI(comments.dat)",
+        "\\DATI(commas.dat)",
         "\\DATI(" TORVAN_TEST_DATA "/dx.dat)",
         "\\SPEZZATA(comments.dat)",
         "\\YLOG(1)",
@@ -98,6 +113,7 @@ TEST_F(GraphRunTest, DataCommandsSkipCommentsAndDrawThePointsPresent)
     ASSERT_TRUE(expected.VeltXMap(2, 20, 0, 4));
     ASSERT_TRUE(expected.VeltYMap(2, 15, 0, 10));
     const std::vector<double> x{0, 1, 2, 3}, y{0, 2, 4, 9}, dy{0, 0.1, 0.1, 0.2}, none(4);
+    expected.PlotData(x, none, y, dy, 3, false, false, false);
     expected.PlotData(x, none, y, dy, 3, false, false, false);
     expected.PlotData({0, 1, 3}, {0, 0.1, 0.1}, {0, 2, 4}, {0, 0.2, 0.2}, 2, true, false, false);
     expected.VeltDraw({1, 2, 3}, {2, 4, 9}, 3);
@@ -209,6 +225,53 @@ TEST_F(GraphRunTest, AnXAxisThatCannotBeDrawnStillSetsTheFunctionRange)
     ExpectedFunction(0, 10, [](double x) { return x; });
     ExpectedFunction(2, 10, [](double x) { return x; });
     EXPECT_EQ(window.Calls, expectedWindow.Calls);
+}
+
+TEST_F(GraphRunTest, ADataFileShortOfNumbersIsListedAndDrawsNothing)
+{
+    for (const char* command : {"DATI", "SPEZZATA", "CURVA"}) {
+        const std::string c = command;
+        const GraphRunResult r = Run({"\\" + c + "(not_numeric.dat)", "\\" + c + "(fewer_points.dat)",
+                                      "\\" + c + "(missing_number.dat)"});
+        EXPECT_EQ(r.Listing,
+                  "*** File Dati not_numeric.dat Errato\r\n"
+                  "*** File Dati fewer_points.dat Errato\r\n"
+                  "*** File Dati missing_number.dat Errato\r\n")
+            << c;
+        EXPECT_TRUE(window.Calls.empty()) << c;
+    }
+}
+
+// Reading the points costs what the points cost: a data command does not read
+// on through the rest of its file, however large that is.
+TEST_F(GraphRunTest, ADataCommandStopsReadingOnceItHasItsPoints)
+{
+    const std::string file = ::testing::TempDir() + "graph_sparse_tail.dat";
+    const std::string head = "x\ny\n2\n1 2 0.1\n2 4 0.1\n";
+    {
+        std::FILE* f = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(head.data(), 1, head.size(), f);
+        std::fclose(f);
+    }
+    constexpr off_t kTail = off_t{64} << 20;
+    ASSERT_EQ(::truncate(file.c_str(), kTail), 0);
+    const long long before = BytesReadByThisProcess();
+    const GraphRunResult r = Run({"\\SPEZZATA(" + file + ")"});
+    const long long read = BytesReadByThisProcess() - before;
+    ::unlink(file.c_str());
+    EXPECT_EQ(r.Listing, "");
+    EXPECT_LT(read, 4 << 20);
+}
+
+TEST_F(GraphRunTest, TheListingKeepsItsFirstErrorsAndCountsTheRest)
+{
+    const std::vector<std::string> lines(1000, "\\CERCHIO(1,2)");
+    const GraphRunResult r = Run(lines);
+    std::string expected;
+    for (int i = 0; i < 300; ++i)
+        expected += "***\\CERCHIO(1,2) Comando Errato\r\n";
+    EXPECT_EQ(r.Listing, expected + "*** Altri 700 Errori NON Elencati\r\n");
 }
 
 TEST_F(GraphRunTest, ADataCommandNeverReadsAFifo)
