@@ -19,6 +19,7 @@
 #include "shell/qt/frm_msg.h"
 #include "shell/qt/frm_out.h"
 #include "shell/qt/inp_frm.h"
+#include "shell/qt/print_reports.h"
 #include "shell/qt/qt_file_dialog.h"
 #include "shell/qt/torvan_window.h"
 #include "shell/shell_services.h"
@@ -58,7 +59,8 @@ int main(int argc, char** argv)
     ConnectEditorMenus(window, state, services, editor, CheckSavedFile);
     ConnectFitMenu(window, state, services);
     ConnectGraphMenu(window, state, services);
-    out.SetSaveFile([&] { WriteMonteCarloDensity(state, box); });
+    out.SetSaveFile([&] { return WriteMonteCarloDensity(state, box); });
+    ReportPrintsIn(box, window);
     window.Form_Load();
     return app.exec();
 }
