@@ -44,21 +44,38 @@ std::string McDensityText(const std::string& funText, const std::vector<double>&
            std::to_string(lines) + " " + kDatLineEnd + body;
 }
 
-void WriteMonteCarloDensity(RunState& state, MessageBox& box)
+bool WriteMonteCarloDensity(RunState& state, MessageBox& box)
 {
     PropagationState& mc = state.Prop;
     if (mc.McN <= 0 || mc.McNBin <= 0)
-        return;
-    const std::vector<double> width = MergeSparseBins(mc.McX, mc.McCount, mc.McNBin, mc.McWidth);
+        return true;
+    // The histogram is merged and turned into densities on copies: until
+    // the file is written, a second try starts from the same counts.
+    std::vector<double> x = mc.McX;
+    std::vector<double> count = mc.McCount;
+    int nBin = mc.McNBin;
+    const std::vector<double> width = MergeSparseBins(x, count, nBin, mc.McWidth);
     mc.McFile = JoinPath(state.DatDir, kMcFileName);
-    const std::string text = McDensityText(mc.McFunText, mc.McX, mc.McCount, width, mc.McNBin, mc.McN);
-    for (int b = 1; b <= mc.McNBin; ++b) {
-        const auto i = static_cast<std::size_t>(b);
-        mc.McCount[i] /= static_cast<double>(mc.McN) * width[i];
+    // The file is replaced without a question, so a link or a device put
+    // under its name must not turn the write elsewhere.
+    const FileWrite written = WriteFileBytes(mc.McFile, McDensityText(mc.McFunText, x, count, width, nBin, mc.McN),
+                                             nullptr, {.FollowLinks = false});
+    if (written != FileWrite::Ok) {
+        box.PlainMsg(written == FileWrite::NotRegular
+                         ? "File: " + mc.McFile + " NON Regolare (Collegamento o Dispositivo): NON Scritto!"
+                         : "Scrittura del File: " + mc.McFile + " NON Riuscita!",
+                     "");
+        return false;
     }
+    for (int b = 1; b <= nBin; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        count[i] /= static_cast<double>(mc.McN) * width[i];
+    }
+    mc.McX = std::move(x);
+    mc.McCount = std::move(count);
+    mc.McNBin = nBin;
     // The histogram now holds densities: a second save would merge and
     // divide them again.
     mc.McN = 0;
-    if (WriteFileBytes(mc.McFile, text) != FileWrite::Ok)
-        box.PlainMsg("Scrittura del File: " + mc.McFile + " NON Riuscita!", "");
+    return true;
 }

@@ -16,7 +16,9 @@ std::string McDensityText(const std::string& funText, const std::vector<double>&
                           const std::vector<double>& count, const std::vector<double>& width, int nBin, long n);
 
 // Merges the sparse bins of the histogram, writes the file McFile (replaced
-// without a question) and leaves the densities in McCount. A file that
-// cannot be written is reported in a plain message box. Nothing is written
-// without samples.
-void WriteMonteCarloDensity(RunState& state, MessageBox& box);
+// without a question, but never through a symbolic link nor over anything
+// but a regular file) and leaves the densities in McCount. A file that
+// cannot be written is reported in a plain message box naming it; the
+// histogram then stays as it was, so the write can be tried again, and the
+// result is false. Nothing is written without samples.
+bool WriteMonteCarloDensity(RunState& state, MessageBox& box);

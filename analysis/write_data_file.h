@@ -11,7 +11,6 @@ std::string DataFileText(const DataSet& data);
 
 using DataFileWrite = FileWrite;
 
-// Writes DataFileText into file (created or emptied). WriteFailed when the
-// file was opened but does not hold the whole text afterwards (disk full, the
-// file removed meanwhile).
+// Writes DataFileText into file, replacing it as a whole: on any failure the
+// old file stays as it was.
 DataFileWrite WriteDataFile(const std::string& file, const DataSet& data);

@@ -42,9 +42,12 @@ SaveNext SaveChosenFile(MessageBox& box, const MainWindow& main, const std::stri
     const FileWrite result = write();
     if (result == FileWrite::Ok)
         return SaveNext::Done;
-    const std::string text = result == FileWrite::OpenFailed ? "Specificazione File: " + file + " ERRATA!"
-                                                             : "Scrittura del File: " + file + " NON Riuscita!";
-    const int icon = result == FileWrite::OpenFailed ? kIconQuestion : kIconExclamation;
+    // Only a name that can be no file is a wrong specification; a folder
+    // that refuses the file, a full disk or a failed rename is a failed write.
+    const bool badName = result == FileWrite::BadName || result == FileWrite::NotRegular;
+    const std::string text =
+        badName ? "Specificazione File: " + file + " ERRATA!" : "Scrittura del File: " + file + " NON Riuscita!";
+    const int icon = badName ? kIconQuestion : kIconExclamation;
     return Ask(box, main, title, text, icon, {"&Riprova", "&Continua"}) == 1 ? SaveNext::ChooseAgain
                                                                              : SaveNext::Done;
 }

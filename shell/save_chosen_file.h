@@ -1,8 +1,9 @@
 #pragma once
 // The steps of a save after the user chose a name: the question about
 // replacing an existing file, the writing, and what the user answers to a
-// failure. A file opened but not written in full is reported like one that
-// could not be opened, so the user is never left believing it was saved.
+// failure. The writing replaces the file as a whole or not at all, so a
+// failure leaves the old file as it was, and the message says which it was:
+// a name that can be no file, or a write that did not succeed.
 #include <functional>
 #include <string>
 

@@ -10,13 +10,14 @@
 #include "app/input_form_continuation.h"
 #include "app/saved_file_check.h"
 #include "graphfiles/qt/graph_menu.h"
-#include "platform/qt/tone_sound.h"
 #include "platform/qt/program_launcher.h"
+#include "platform/qt/tone_sound.h"
 #include "shell/qt/editor_menu.h"
 #include "shell/qt/frm_edi.h"
 #include "shell/qt/frm_msg.h"
 #include "shell/qt/frm_out.h"
 #include "shell/qt/inp_frm.h"
+#include "shell/qt/print_reports.h"
 #include "shell/qt/program_locale.h"
 #include "shell/qt/qt_file_dialog.h"
 #include "shell/qt/torvan_window.h"
@@ -53,7 +54,8 @@ int main(int argc, char** argv)
     ConnectEditorMenus(window, state, services, editor, CheckSavedFile);
     ConnectFitMenu(window, state, services);
     ConnectGraphMenu(window, state, services);
-    out.SetSaveFile([&] { WriteMonteCarloDensity(state, box); });
+    out.SetSaveFile([&] { return WriteMonteCarloDensity(state, box); });
+    ReportPrintsIn(box, window);
     window.Form_Load();
     return app.exec();
 }

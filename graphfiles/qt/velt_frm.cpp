@@ -51,7 +51,8 @@ void VeltFrm::CopyPicture()
     }
 }
 
-// A failed print is not reported: the menu skips a step that fails.
+// The printer reports how the document ended (printer_access.h); the menu
+// itself goes on either way.
 void VeltFrm::PrintWindow()
 {
     const QRect outer = frameGeometry();

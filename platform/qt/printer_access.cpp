@@ -1,13 +1,35 @@
 #include "platform/qt/printer_access.h"
 #include "platform/twips.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinterInfo>
 
 namespace {
+
+std::function<void(const PrintOutcome&)>& PrintReportStore()
+{
+    static std::function<void(const PrintOutcome&)> report;
+    return report;
+}
+
+// A PDF ends with its end-of-file mark; a document cut short by a full disk
+// does not.
+bool IsWholePdf(const QString& file)
+{
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly) || pdf.size() == 0)
+        return false;
+    constexpr qint64 kTail = 64;
+    pdf.seek(std::max<qint64>(0, pdf.size() - kTail));
+    return pdf.read(kTail).contains("%%EOF");
+}
 
 QString& PdfDirectoryStore()
 {
@@ -45,12 +67,38 @@ QString NewPdfFileName(const QString& directory, const QDateTime& when)
 
 bool HasSystemPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
 
-std::unique_ptr<QPrinter> NewPrintJob()
+void SetPrintReport(std::function<void(const PrintOutcome&)> report) { PrintReportStore() = std::move(report); }
+
+PrintJob::PrintJob() : printer_(MakePrinter())
 {
-    std::unique_ptr<QPrinter> printer = MakePrinter();
-    if (printer->outputFormat() == QPrinter::PdfFormat)
-        printer->setOutputFileName(NewPdfFileName(PdfDirectory(), QDateTime::currentDateTime()));
-    return printer;
+    if (printer_->outputFormat() != QPrinter::PdfFormat)
+        return;
+    pdfFile_ = NewPdfFileName(PdfDirectory(), QDateTime::currentDateTime());
+    pdf_ = std::make_unique<FileReplacement>(std::filesystem::path(QFile::encodeName(pdfFile_).toStdString()));
+    if (Ready())
+        printer_->setOutputFileName(QFile::decodeName(pdf_->TemporaryFile().c_str()));
+}
+
+PrintJob::~PrintJob()
+{
+    if (!finished_)
+        Finish(false);
+}
+
+bool PrintJob::Finish(bool painterEnded)
+{
+    if (finished_)
+        return false;
+    finished_ = true;
+    bool ok = painterEnded && Ready();
+    if (pdf_) {
+        ok = ok && IsWholePdf(QFile::decodeName(pdf_->TemporaryFile().c_str())) &&
+             pdf_->Commit() == FileWrite::Ok;
+        pdf_.reset();
+    }
+    if (PrintReportStore())
+        PrintReportStore()({ok, pdfFile_});
+    return ok;
 }
 
 PageCm PrintableAreaCm()
@@ -69,15 +117,16 @@ QRectF CentredOn(const QRectF& page, const QSizeF& picture)
 bool PrintPicture(const QImage& picture, double twipsPerPixelX, double twipsPerPixelY,
                   QPageLayout::Orientation orientation)
 {
-    std::unique_ptr<QPrinter> printer = NewPrintJob();
+    PrintJob job;
+    QPrinter* printer = job.Printer();
     printer->setPageOrientation(orientation);
     printer->setFullPage(true);
     QPainter painter;
-    if (!painter.begin(printer.get()))
-        return false;
+    if (!job.Ready() || !painter.begin(printer))
+        return job.Finish(false);
     const double dotsPerTwip = printer->resolution() / kTwipsPerInch;
     const QSizeF size(picture.width() * twipsPerPixelX * dotsPerTwip,
                       picture.height() * twipsPerPixelY * dotsPerTwip);
     painter.drawImage(CentredOn(printer->paperRect(QPrinter::DevicePixel), size), picture);
-    return painter.end();
+    return job.Finish(painter.end());
 }

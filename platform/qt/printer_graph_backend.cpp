@@ -5,8 +5,15 @@
 
 PrinterGraphBackend::~PrinterGraphBackend()
 {
-    if (painter_.isActive())
-        painter_.end();
+    EndPage();
+}
+
+bool PrinterGraphBackend::EndPage()
+{
+    if (!painter_.isActive())
+        return false;
+    const bool ended = painter_.end();
+    return job_->Finish(ended);
 }
 
 PageCm PrinterGraphBackend::PrintableArea() const { return PrintableAreaCm(); }
@@ -15,26 +22,28 @@ bool PrinterGraphBackend::Start(const GraphStart& start)
 {
     // A graph that was never ended is printed before the next one starts:
     // its printer must not go while the painter still works on it.
-    if (painter_.isActive())
-        painter_.end();
+    EndPage();
     DropClip();
-    printer_ = NewPrintJob();
-    printer_->setPageOrientation(start.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    return painter_.begin(printer_.get());
+    job_ = std::make_unique<PrintJob>();
+    job_->Printer()->setPageOrientation(start.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (job_->Ready() && painter_.begin(job_->Printer()))
+        return true;
+    return job_->Finish(false);
 }
 
 SurfaceSize PrinterGraphBackend::Surface() const
 {
-    if (!printer_)
+    if (!job_)
         return {};
-    const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
-    const double twipsPerDot = kTwipsPerInch / printer_->resolution();
+    const QPrinter* printer = job_->Printer();
+    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    const double twipsPerDot = kTwipsPerInch / printer->resolution();
     return {page.width(), page.height(), page.width() * twipsPerDot, page.height() * twipsPerDot};
 }
 
 bool PrinterGraphBackend::EndDocument()
 {
-    return painter_.isActive() && painter_.end();
+    return EndPage();
 }
 
 void PrinterGraphBackend::Draw(const std::function<void(QPainter&)>& paint)

@@ -2,12 +2,14 @@
 // A graph printed on the program's printer (a PDF file when the system has
 // none): the document starts with the graph and its one page is printed when
 // the graph ends, when the next graph starts on the backend, or at the latest
-// when the backend is dropped.
+// when the backend is dropped. Each page is a print job of its own, reported
+// when it ends (printer_access.h).
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
 
 #include "platform/qt/painter_backend.h"
+#include "platform/qt/printer_access.h"
 
 class PrinterGraphBackend : public PainterBackend {
 public:
@@ -16,8 +18,6 @@ public:
     PrinterGraphBackend& operator=(const PrinterGraphBackend&) = delete;
     ~PrinterGraphBackend() override;
 
-    // The printer of the document, once the graph has started.
-    const QPrinter* Printer() const { return printer_.get(); }
 
     bool IsPrinter() const override { return true; }
     PageCm PrintableArea() const override;
@@ -37,9 +37,13 @@ public:
 
 protected:
     void Draw(const std::function<void(QPainter&)>& paint) override;
-    const QPaintDevice* MeasuringDevice() const override { return printer_.get(); }
+    const QPaintDevice* MeasuringDevice() const override { return job_ ? job_->Printer() : nullptr; }
 
 private:
-    std::unique_ptr<QPrinter> printer_;
+    // Ends the page being painted, if any; false when there was none or it
+    // failed.
+    bool EndPage();
+
+    std::unique_ptr<PrintJob> job_;
     QPainter painter_;
 };

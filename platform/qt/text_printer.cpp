@@ -17,23 +17,26 @@ QStringList TextLines(const QString& text)
 
 bool PrintText(const QString& text, const QFont& font)
 {
-    std::unique_ptr<QPrinter> printer = NewPrintJob();
+    PrintJob job;
+    QPrinter* printer = job.Printer();
     QPainter painter;
-    if (!painter.begin(printer.get()))
-        return false;
+    if (!job.Ready() || !painter.begin(printer))
+        return job.Finish(false);
     painter.setFont(font);
-    const QFontMetricsF metrics(font, printer.get());
+    const QFontMetricsF metrics(font, printer);
     // The painter's origin is the top-left corner of the printable area.
     const double pageHeight = printer->pageRect(QPrinter::DevicePixel).height();
     double top = 0;
     for (const QString& line : TextLines(text)) {
         if (top > 0 && top + metrics.height() > pageHeight) {
-            if (!printer->newPage())
-                return false;
+            if (!printer->newPage()) {
+                painter.end();
+                return job.Finish(false);
+            }
             top = 0;
         }
         painter.drawText(QPointF(0, top + metrics.ascent()), line);
         top += metrics.lineSpacing();
     }
-    return painter.end();
+    return job.Finish(painter.end());
 }

@@ -145,9 +145,8 @@ void FrmOut::CmdOut_Click(int index)
     } else if (caption == "Co&pia") {
         Copy();
     } else if (caption == "Salva &File") {
-        if (saveFile_)
-            saveFile_();
-        FrmOut_Exit();
+        if (!saveFile_ || saveFile_())
+            FrmOut_Exit();
     }
 }
 

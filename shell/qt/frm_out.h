@@ -34,7 +34,9 @@ public:
     // The button handler: acts by the caption of element index.
     void CmdOut_Click(int index);
     // What "Salva &File" writes before it closes the window.
-    void SetSaveFile(std::function<void()> save) { saveFile_ = std::move(save); }
+    // It returns false when the file was not written: the window then stays
+    // open, so that the user can try again.
+    void SetSaveFile(std::function<bool()> save) { saveFile_ = std::move(save); }
 
     bool TextMode() const { return layout_.TextMode; }
     QPlainTextEdit* TxtOut() const { return TxtOut_; }
@@ -61,5 +63,5 @@ private:
     QPointer<QWidget> caller_;
     int nCmd_ = 0;
     OutLayout layout_;
-    std::function<void()> saveFile_;
+    std::function<bool()> saveFile_;
 };

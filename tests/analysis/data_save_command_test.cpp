@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_output_window.h"
 #include "state/run_state.h"
+#include "support/failing_write_calls.h"
 #include "support/fresh_dir.h"
 
 namespace {
@@ -136,7 +138,29 @@ TEST_F(SaveCommandTest, FileThatCannotBeOpenedOffersToChooseAgain)
     EXPECT_EQ(state.ErrFlag, 0);
 }
 
-TEST_F(SaveCommandTest, WriteThatFailsIsReported)
+TEST_F(SaveCommandTest, AFailingWriteLeavesTheOldFileAndSaysSo)
+{
+    // A read-only folder, a full disk after a first piece, a refused rename.
+    for (const auto& [step, error] : {std::pair{WriteStep::Open, EACCES}, std::pair{WriteStep::Write, ENOSPC},
+                                      std::pair{WriteStep::Rename, EXDEV}}) {
+        const std::string file = Existing("vecchio.dat");
+        dialog.Answers = {file};
+        box.Calls.clear();
+        box.Answers = {kSi};
+        {
+            FailingWriteCalls failing(step, error);
+            Save();
+        }
+        EXPECT_EQ(Contents(file), "old") << error;
+        ASSERT_EQ(box.Calls.size(), 2u) << error;
+        EXPECT_EQ(box.Calls[1].Msg, "Scrittura del File: " + file + " NON Riuscita!") << error;
+        EXPECT_EQ(box.Calls[1].IconNumber, kIconExclamation);
+        EXPECT_EQ(box.Calls[1].CmdCap, (std::vector<std::string>{"&Riprova", "&Continua"}));
+        EXPECT_EQ(state.ErrFlag, 0);
+    }
+}
+
+TEST_F(SaveCommandTest, ADeviceIsNoFileToSaveInto)
 {
     if (!fs::exists("/dev/full"))
         GTEST_SKIP() << "no full device";
@@ -148,9 +172,8 @@ TEST_F(SaveCommandTest, WriteThatFailsIsReported)
     box.Answers = {kSi};
     Save();
     ASSERT_EQ(box.Calls.size(), 2u);
-    EXPECT_EQ(box.Calls[1].Msg, "Scrittura del File: " + full.string() + " NON Riuscita!");
-    EXPECT_EQ(box.Calls[1].CmdCap, (std::vector<std::string>{"&Riprova", "&Continua"}));
-    EXPECT_EQ(state.ErrFlag, 0);
+    EXPECT_EQ(box.Calls[1].Msg, "Specificazione File: " + full.string() + " ERRATA!");
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 TEST_F(SaveCommandTest, NameIsOpenedAsChosen)

@@ -21,6 +21,7 @@
 #include "fakes/fake_services.h"
 #include "model_fixture.h"
 #include "state/gauss_deviate.h"
+#include "support/failing_write_calls.h"
 #include "support/fresh_dir.h"
 
 namespace {
@@ -289,10 +290,74 @@ TEST_F(DensityFile, KeepsItsBinWidthWhenXStepChangesAndReportsAFailedWrite)
     ASSERT_EQ(p.fakes.Box.Plain.size(), 1u);
     EXPECT_NE(p.fakes.Box.Plain[0].Text.find("NON Riuscita"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing" / "Mon_Sim.DAT"));
+    p.state.DatDir = dir.string();
+    ASSERT_TRUE(WriteMonteCarloDensity(p.state, p.fakes.Box));
     double area = 0;
     for (int b = 2; b <= p.state.Prop.McNBin; ++b)
         area += p.state.Prop.McCount[static_cast<std::size_t>(b)] * w;
     EXPECT_GT(area, 0.9);  // densities of the histogram's own width, not of XStep
+}
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(DensityFile, AFailedWriteKeepsTheOldFileAndCanBeTriedAgain)
+{
+    Propagation p;
+    p.state.DatDir = dir.string();
+    PropagateErrors(p.state, p.fakes.Services, p.main);
+    const PropagationState before = p.state.Prop;
+    const std::filesystem::path file = dir / "Mon_Sim.DAT";
+    std::ofstream(file, std::ios::binary) << "vecchio\r\n";
+    {
+        FailingWriteCalls full(WriteStep::Write, ENOSPC);
+        EXPECT_FALSE(WriteMonteCarloDensity(p.state, p.fakes.Box));
+    }
+    ASSERT_EQ(p.fakes.Box.Plain.size(), 1u);
+    EXPECT_EQ(p.fakes.Box.Plain[0].Text, "Scrittura del File: " + file.string() + " NON Riuscita!");
+    EXPECT_EQ(FileText(file), "vecchio\r\n");
+    // The histogram is still the counts: the second try writes what a first
+    // clean write would have written.
+    EXPECT_EQ(p.state.Prop.McN, before.McN);
+    EXPECT_EQ(p.state.Prop.McNBin, before.McNBin);
+    EXPECT_EQ(p.state.Prop.McCount, before.McCount);
+    EXPECT_TRUE(WriteMonteCarloDensity(p.state, p.fakes.Box));
+    const std::string retried = FileText(file);
+    p.state.Prop = before;
+    std::filesystem::remove(file);
+    EXPECT_TRUE(WriteMonteCarloDensity(p.state, p.fakes.Box));
+    EXPECT_EQ(retried, FileText(file));
+    EXPECT_EQ(p.fakes.Box.Plain.size(), 1u);
+}
+
+TEST_F(DensityFile, IsNeverWrittenThroughALinkNorOverAnotherKindOfFile)
+{
+    Propagation p;
+    PropagateErrors(p.state, p.fakes.Services, p.main);
+    const PropagationState counts = p.state.Prop;
+    const std::filesystem::path elsewhere = dir / "altrove.txt";
+    std::ofstream(elsewhere, std::ios::binary) << "da non toccare";
+    const std::filesystem::path linkDir = dir / "link", folderDir = dir / "cartella";
+    std::filesystem::create_directories(linkDir);
+    std::filesystem::create_symlink(elsewhere, linkDir / "Mon_Sim.DAT");
+    std::filesystem::create_directories(folderDir / "Mon_Sim.DAT");
+    for (const auto& dataDir : {linkDir, folderDir}) {
+        p.state.Prop = counts;
+        p.state.DatDir = dataDir.string();
+        p.fakes.Box.Plain.clear();
+        EXPECT_FALSE(WriteMonteCarloDensity(p.state, p.fakes.Box)) << dataDir;
+        ASSERT_EQ(p.fakes.Box.Plain.size(), 1u) << dataDir;
+        EXPECT_EQ(p.fakes.Box.Plain[0].Text, "File: " + (dataDir / "Mon_Sim.DAT").string() +
+                                                 " NON Regolare (Collegamento o Dispositivo): NON Scritto!");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(linkDir / "Mon_Sim.DAT"));
+    EXPECT_EQ(FileText(elsewhere), "da non toccare");
+    EXPECT_TRUE(std::filesystem::is_empty(folderDir / "Mon_Sim.DAT"));
 }
 
 TEST(PropagateErrors, ReportsLinearAndMonteCarloResultsAndRestoresTheValues)

@@ -117,9 +117,11 @@ TEST(WriteDataFile, SavedAndReadBackGivesTheSameDataSet)
 TEST(WriteDataFile, FailuresAreReported)
 {
     const DataSet d = Points({1, 2}, {1, 2}, {1, 1});
-    EXPECT_EQ(WriteDataFile((TempFile("torvan_no_such_dir") / "x.dat").string(), d), DataFileWrite::OpenFailed);
+    EXPECT_EQ(WriteDataFile((TempFile("torvan_no_such_dir") / "x.dat").string(), d), DataFileWrite::BadName);
+    // A device is never replaced by a data file.
     if (std::filesystem::exists("/dev/full")) {
-        EXPECT_EQ(WriteDataFile("/dev/full", d), DataFileWrite::WriteFailed);
+        EXPECT_EQ(WriteDataFile("/dev/full", d), DataFileWrite::NotRegular);
+        EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
     }
 }
 

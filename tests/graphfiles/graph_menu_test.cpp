@@ -14,6 +14,7 @@
 #include "graphfiles/save_fig_text.h"
 #include "graphfiles/window_menu.h"
 #include "platform/recording_backend.h"
+#include "support/failing_write_calls.h"
 #include "support/fresh_dir.h"
 
 namespace {
@@ -156,21 +157,25 @@ TEST_F(SaveFigTextTest, NoChoosesAgainFromTheProposedNameAndAFailureIsNeverSaved
     EXPECT_EQ(state.ErrFlag, kErrOk);
 }
 
-TEST_F(SaveFigTextTest, AWriteThatFailsIsReportedNotSaved)
+TEST_F(SaveFigTextTest, AWriteThatFailsLeavesTheOldFileAndIsReported)
 {
-    if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
-    constexpr int kSi = 1, kContinua = 2;
-    // A graph file's name for the full device ("/dev/full" itself would be
-    // saved as /dev/full.GRA).
-    const fs::path full = dir / "pieno.gra";
-    fs::create_symlink("/dev/full", full);
-    box.Answers = {kSi, kContinua};
-    dialog.Answers = {full.string()};
-    SaveFigText(state, box, main, dialog, 2);
-    ASSERT_EQ(box.Calls.size(), 2u);
-    EXPECT_EQ(box.Calls[1].Msg, "Scrittura del File: " + full.string() + " NON Riuscita!");
-    EXPECT_EQ(state.ErrFlag, kErrOk);
+    // Graph file and differences file alike: the disk fills after a first piece.
+    for (const int kind : {2, 0}) {
+        const fs::path existing = dir / "vecchio.gra";
+        std::ofstream(existing, std::ios::binary) << "old";
+        constexpr int kSi = 1, kContinua = 2;
+        box.Calls.clear();
+        box.Answers = {kSi, kContinua};
+        dialog.Answers = {existing.string()};
+        {
+            FailingWriteCalls full(WriteStep::Write, ENOSPC);
+            SaveFigText(state, box, main, dialog, kind);
+        }
+        ASSERT_EQ(box.Calls.size(), 2u) << kind;
+        EXPECT_EQ(box.Calls[1].Msg, "Scrittura del File: " + existing.string() + " NON Riuscita!") << kind;
+        EXPECT_EQ(Contents(existing), "old") << kind;
+        EXPECT_EQ(state.ErrFlag, kErrOk);
+    }
 }
 
 }  // namespace

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "fakes/fake_editor_window.h"
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_output_window.h"
 #include "state/run_state.h"
+#include "support/failing_write_calls.h"
 #include "support/fresh_dir.h"
 
 namespace {
@@ -140,27 +144,45 @@ TEST_F(EditorSaveTest, AnUnmappableCharacterKeepsTheOldFileAndTheText)
     EXPECT_NE(box.Calls[0].Msg.find("Riga 4, Colonna 7"), std::string::npos) << box.Calls[0].Msg;
 }
 
-TEST_F(EditorSaveTest, AFailedWriteIsReportedAndNothingIsChecked)
+TEST_F(EditorSaveTest, AFailedWriteKeepsTheOldFileIsReportedAndNothingIsChecked)
 {
     const struct {
         const char* Name;
         std::string File;
+        std::optional<WriteStep> Fails;
+        int Error;
     } cases[] = {
-        {"vanished directory", (root / "sparita" / "x.dat").string()},
-        {"full disk", "/dev/full"},
+        {"vanished directory", (root / "sparita" / "x.dat").string(), std::nullopt, 0},
+        {"device", "/dev/full", std::nullopt, 0},
+        {"read-only folder", (root / "vecchio.dat").string(), WriteStep::Open, EACCES},
+        {"full disk", (root / "vecchio.dat").string(), WriteStep::Write, ENOSPC},
+        {"failing device", (root / "vecchio.dat").string(), WriteStep::Fsync, EIO},
+        {"refused rename", (root / "vecchio.dat").string(), WriteStep::Rename, EXDEV},
     };
     for (const auto& c : cases) {
         box.Calls.clear();
+        if (c.Fails)
+            std::ofstream(c.File, std::ios::binary) << "vecchio\r\n";
         editor.Open({c.File, kDataFiles, EdiArea::TextBox}, "", "");
         editor.Type(kBadData);
-        Save();
+        {
+            std::optional<FailingWriteCalls> failing;
+            if (c.Fails)
+                failing.emplace(*c.Fails, c.Error);
+            Save();
+        }
+        if (c.Fails) {
+            EXPECT_EQ(OnDisk(), "vecchio\r\n") << c.Name;
+        }
         EXPECT_TRUE(editor.Shown) << c.Name;
         EXPECT_TRUE(editor.Modified) << c.Name;
         EXPECT_EQ(editor.Typed, kBadData) << c.Name;
         EXPECT_NE(state.ErrFlag, kErrOk) << c.Name;
         ASSERT_EQ(box.Calls.size(), 1u) << c.Name;
         EXPECT_EQ(box.Calls[0].CmdCap, std::vector<std::string>{"&Continua Modifica"}) << c.Name;
-        EXPECT_NE(box.Calls[0].Msg.find("NON Riuscita"), std::string::npos) << c.Name;
+        EXPECT_EQ(box.Calls[0].Msg.substr(0, box.Calls[0].Msg.find('\r')),
+                  "Scrittura del File: " + c.File + " NON Riuscita!")
+            << c.Name;
         EXPECT_TRUE(out.Calls.empty()) << c.Name;
     }
 }

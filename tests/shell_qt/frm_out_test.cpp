@@ -177,7 +177,7 @@ TEST_F(FrmOutTest, ContinuaSaveFileAndTheFrameCloseWithoutFreeingAHeldCaller)
     for (const bool held : {true, false}) {
         for (const auto& c : cases) {
             saved = 0;
-            locked.SetSaveFile([&saved] { ++saved; });
+            locked.SetSaveFile([&saved] { return ++saved > 0; });
             if (held)
                 lock.Take(&editor);
             locked.OutShow(&caller, 25, 80, four, "T", "");
@@ -189,6 +189,16 @@ TEST_F(FrmOutTest, ContinuaSaveFileAndTheFrameCloseWithoutFreeingAHeldCaller)
             lock.Release(&editor);
         }
     }
+    // A file that was not written keeps the window open for another try.
+    locked.SetSaveFile([&saved] { return ++saved > 1; });
+    saved = 0;
+    locked.OutShow(&caller, 25, 80, four, "T", "");
+    locked.CmdOut_Click(3);
+    EXPECT_TRUE(locked.isVisible());
+    EXPECT_EQ(Visible(locked).size(), 4u);
+    locked.CmdOut_Click(3);
+    EXPECT_FALSE(locked.isVisible());
+    EXPECT_EQ(saved, 2);
     // Without a procedure "Salva &File" only closes; another caption does nothing.
     FrmOut plain(grid, kText, kSans);
     plain.OutShow(&caller, 5, 20, {"Altro", "Salva &File"}, "T", "");

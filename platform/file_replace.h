@@ -1,0 +1,72 @@
+#pragma once
+// Replacing a file without ever destroying it, the way databases and careful
+// editors do: the new bytes go into a temporary file in the target's own
+// directory, which is flushed to the disk (fsync) and only then renamed over
+// the target; the directory is synced last, so that the new name survives a
+// crash too. Until the rename the target is untouched, and the rename puts
+// the whole new file in its place at once: a full disk, a read-only folder, a
+// failing device or a killed process leave the old file byte for byte as it
+// was, never a truncated one. Every step is checked; on any failure the
+// temporary is removed.
+//
+// The replaced file keeps its permission bits; a new one gets those that the
+// user's umask gives. A target reached through a symbolic link is replaced
+// where the link points, and the link stays a link. A target that is not a
+// regular file (a folder, a device, a FIFO) is never replaced: renaming over
+// it would swap a device node or a folder for a text file.
+//
+// The system calls go through FileWriteCalls, so tests can make each step
+// fail in turn. This is the one place of the program that writes a file.
+#include <filesystem>
+#include <string_view>
+
+enum class FileWrite {
+    Ok,
+    BadName,      // no file can have this name: none given, a missing folder, a name too long
+    NotRegular,   // a folder, device or FIFO, or a link that the caller does not follow
+    WriteFailed,  // the folder cannot be written, the disk is full, a sync or the rename failed
+};
+
+struct ReplaceOptions {
+    // When false, a target that is a symbolic link is refused (NotRegular)
+    // instead of followed: for a file written under a fixed name without a
+    // question, a link planted there must not redirect the write.
+    bool FollowLinks = true;
+};
+
+class FileReplacement {
+public:
+    // Resolves the target and creates the temporary beside it; Status()
+    // tells whether that worked.
+    explicit FileReplacement(const std::filesystem::path& target, ReplaceOptions options = {});
+    // Removes the temporary unless the replacement was committed.
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    FileWrite Status() const { return status_; }
+    // The system's error number of the failure, 0 when there was none.
+    int ErrorNumber() const { return error_; }
+    // The file that is renamed over the target: a writer that must open the
+    // file by its name (a PDF printer) writes there instead of calling Write.
+    const std::filesystem::path& TemporaryFile() const { return temporary_; }
+    // The file that is replaced, links followed.
+    const std::filesystem::path& Target() const { return target_; }
+
+    // Appends bytes to the temporary; false once anything failed.
+    bool Write(std::string_view bytes);
+    // Syncs and closes the temporary and renames it over the target.
+    FileWrite Commit();
+
+private:
+    FileWrite Fail(FileWrite status, int error);
+    void CreateTemporary(mode_t mode, bool keepMode);
+    void Discard();
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    int fd_ = -1;
+    bool committed_ = false;
+    FileWrite status_ = FileWrite::Ok;
+    int error_ = 0;
+};

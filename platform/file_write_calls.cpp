@@ -1,0 +1,31 @@
+#include "platform/file_write_calls.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+FileWriteCalls& SystemCalls()
+{
+    static FileWriteCalls calls;
+    return calls;
+}
+
+FileWriteCalls*& Current()
+{
+    static FileWriteCalls* current = &SystemCalls();
+    return current;
+}
+
+}  // namespace
+
+int FileWriteCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+ssize_t FileWriteCalls::Write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
+int FileWriteCalls::Fsync(int fd) { return ::fsync(fd); }
+int FileWriteCalls::Rename(const char* from, const char* to) { return std::rename(from, to); }
+
+FileWriteCalls& CurrentFileWriteCalls() { return *Current(); }
+
+ScopedFileWriteCalls::ScopedFileWriteCalls(FileWriteCalls& calls) : previous_(Current()) { Current() = &calls; }
+ScopedFileWriteCalls::~ScopedFileWriteCalls() { Current() = previous_; }
