@@ -48,4 +48,4 @@ void ParametriNames(benchmark::State& bench)
 
 }  // namespace
 
-BENCHMARK(ParametriNames)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParametriNames)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
