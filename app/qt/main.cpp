@@ -10,8 +10,8 @@
 #include "app/input_form_continuation.h"
 #include "app/saved_file_check.h"
 #include "graphfiles/qt/graph_menu.h"
-#include "platform/qt/bell_sound.h"
 #include "platform/qt/program_launcher.h"
+#include "platform/qt/tone_sound.h"
 #include "shell/qt/editor_menu.h"
 #include "shell/qt/frm_edi.h"
 #include "shell/qt/frm_msg.h"
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     RunState state;
     FrmMsg box(state.FntSans);
     FrmOut out(state.Grid, state.FntText, state.FntSans);
-    BellSound sound;
+    ToneSound sound;
     QtProgramLauncher launcher;
     QtFileDialog dialog(nullptr);
     InpFrm inpFrm(state.Grid, state.FntForm);
