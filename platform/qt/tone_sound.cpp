@@ -25,13 +25,17 @@ ToneSound::ToneSound()
 
 ToneSound::~ToneSound() = default;
 
-// A tone asked for while the last one still plays cuts it short.
+// A tone asked for while the last one still plays is that one: a figure
+// beeps for each point it cannot compute, and restarting the output for each
+// would slow the drawing for beeps nobody could tell apart.
 void ToneSound::Tone(int frequencyHz, int durationMs)
 {
     if (!sink_) {
         QApplication::beep();
         return;
     }
+    if (sink_->state() == QAudio::ActiveState)
+        return;
     const std::vector<std::int16_t> samples = ToneSamples(frequencyHz, durationMs, sampleRate_);
     if (samples.empty())
         return;
