@@ -2,54 +2,51 @@
 
 #include <algorithm>
 
-#include "formula/data_number.h"
-#include "shell/path_words.h"
-
-std::string ReduceDatLine(const std::string& line)
+std::string ReduceDatLine(std::string_view line)
 {
     const auto first = line.find_first_not_of(' ');
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return {};
     const auto last = line.find_last_not_of(' ');
-    std::string reduced = line.substr(first, last - first + 1);
+    std::string reduced(line.substr(first, last - first + 1));
     std::replace(reduced.begin(), reduced.end(), '\t', ' ');
     return reduced;
 }
 
-bool IsDatComment(const std::string& reduced)
+bool IsDatComment(std::string_view reduced)
 {
     return reduced.empty() || reduced.front() == '%';
 }
 
-std::vector<DatLine> SignificantDatLines(const std::vector<std::string>& lines)
+DatLineKind ClassifyDatLine(std::string_view line, bool cut)
 {
-    std::vector<DatLine> significant;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        std::string reduced = ReduceDatLine(lines[i]);
-        if (!IsDatComment(reduced))
-            significant.push_back({static_cast<int>(i), std::move(reduced)});
-    }
-    return significant;
+    const auto first = line.find_first_not_of(' ');
+    const bool percent = first != std::string_view::npos && line[first] == '%';
+    // The beginning of a cut line says it is a "%" comment; blanks alone say
+    // nothing of what followed them.
+    if (cut)
+        return percent ? DatLineKind::Comment : DatLineKind::TooLong;
+    return first == std::string_view::npos || percent ? DatLineKind::Comment : DatLineKind::Significant;
 }
 
-std::vector<DatItem> DatItems(const std::string& reduced)
+int SplitDatItems(std::string_view line, std::span<std::string_view> items)
 {
-    std::vector<std::string> words;
     int n = 0;
-    SplitWords(reduced, words, n);
-    std::vector<DatItem> items;
-    items.reserve(static_cast<std::size_t>(n));
-    for (int j = 1; j <= n; ++j)
-        items.push_back({words[j], ParseDatNumber(words[j])});
-    return items;
-}
-
-bool IsDatPoint(const std::vector<DatItem>& items, std::size_t expected)
-{
-    if (items.size() != expected)
-        return false;
-    for (const DatItem& item : items)
-        if (!item.Value)
-            return false;
-    return true;
+    std::size_t pos = 0;
+    for (;;) {
+        const auto start = line.find_first_not_of(" \t", pos);
+        if (start == std::string_view::npos)
+            break;
+        const auto end = std::min(line.find_first_of(" \t", start), line.size());
+        if (static_cast<std::size_t>(n) < items.size())
+            items[static_cast<std::size_t>(n)] = line.substr(start, end - start);
+        ++n;
+        pos = end;
+    }
+    if (n == 0) {
+        if (!items.empty())
+            items[0] = {};
+        n = 1;
+    }
+    return n;
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include <optional>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 // The line classification of data files.
 
@@ -13,32 +13,23 @@ constexpr int kMaxDatPoints = 16383;
 
 // The line without its leading and trailing blanks (TABs are not removed by
 // that step), then with every TAB replaced by a blank.
-std::string ReduceDatLine(const std::string& line);
+std::string ReduceDatLine(std::string_view line);
 
 // Whether a reduced line is a comment: empty or beginning with "%".
-bool IsDatComment(const std::string& reduced);
+bool IsDatComment(std::string_view reduced);
 
-// A significant line: its physical number in the file (comment lines
-// counted) and its reduced form.
-struct DatLine {
-    int Number = 0;
-    std::string Reduced;
+enum class DatLineKind {
+    Comment,      // blank, or "%" after the leading blanks: skipped anywhere
+    Significant,  // a legend, the count line or a point
+    TooLong,      // longer than a line reader gives whole, and not a comment
 };
 
-// The significant lines of a file's lines 1..n (element 0 unused), in file
-// order.
-std::vector<DatLine> SignificantDatLines(const std::vector<std::string>& lines);
+// The kind of a line as the file holds it; cut says that the line reader
+// gave only its beginning.
+DatLineKind ClassifyDatLine(std::string_view line, bool cut);
 
-// An item of a reduced line and its value, nothing when it is not a number.
-struct DatItem {
-    std::string Text;
-    std::optional<double> Value;
-};
-
-// The blank-separated items of a reduced line, in order; a line of blanks
-// only gives one empty item.
-std::vector<DatItem> DatItems(const std::string& reduced);
-
-// Whether the items of a line are a point: exactly expected items (3, or 4
-// with an x uncertainty), every one a number.
-bool IsDatPoint(const std::vector<DatItem>& items, std::size_t expected);
+// The items of a line: the runs of characters other than blank and TAB, as
+// the reduced line split at blanks gives them; a line without any gives one
+// empty item. The first items.size() items are stored; the result is the
+// number of all items.
+int SplitDatItems(std::string_view line, std::span<std::string_view> items);

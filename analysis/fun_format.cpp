@@ -1,22 +1,30 @@
 #include "analysis/fun_format.h"
 
+#include "platform/file_lines.h"
 #include "shell/trim_blanks.h"
 
-std::vector<std::string> FunctionFileItems(const std::vector<std::string>& lines)
+void FunctionFileItems::Add(std::string_view text, bool cut)
 {
-    std::vector<std::string> items;
-    std::string pending;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string line = TrimBlanks(lines[i]);
-        if (line.empty() || line.front() == '%' || line.front() == '#')
-            continue;
-        const auto amp = line.find('&');
-        if (amp != std::string::npos) {
-            pending += line.substr(0, amp);
-            continue;
+    const std::string line = TrimBlanks(text);
+    if (line.empty() || line.front() == '%' || line.front() == '#')
+        return;
+    const bool keep = items_.size() < kept_;
+    // An item is held no longer than a line: one joined past that is as
+    // unreadable as a line cut by the reader.
+    cut_ = cut_ || cut;
+    const auto amp = line.find('&');
+    if (amp != std::string::npos) {
+        if (keep) {
+            cut_ = cut_ || pending_.size() + amp > kMaxLineBytes;
+            if (pending_.size() + amp <= kMaxLineBytes)
+                pending_.append(line, 0, amp);
         }
-        items.push_back(pending + line);
-        pending.clear();
+        return;
     }
-    return items;
+    ++count_;
+    if (keep) {
+        cut_ = cut_ || pending_.size() + line.size() > kMaxLineBytes;
+        items_.push_back(pending_ + line);
+    }
+    pending_.clear();
 }

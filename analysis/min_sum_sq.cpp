@@ -81,13 +81,13 @@ public:
             if (end == StartEnd::Abandoned) {
                 if (LostTheirWay(result.Outcome) && x_ != start.X)
                     TryFromStart(result, start, startE, kAfterLostWay);
+                result.Iterations = iteration_;
                 return result;
             }
             std::vector<double> newtonStep;
             ParameterErrors errors = Errors(newtonStep);
             const bool restart = AdjustAccuracies(errors.Err) || !WithinAccuracies(newtonStep);
             result.Outcome = end == StartEnd::Converged ? FitOutcome::Converged : FitOutcome::EvaluationLimit;
-            result.Iterations = iteration_;
             if (restart && result.Restarts < kMaxRestarts) {
                 ++result.Restarts;
                 // The next start begins at the Gauss-Newton point when that
@@ -110,6 +110,9 @@ public:
                 TryFromStart(result, start, startE, kAfterLostWay);
             else
                 TryFromStart(result, start, startE, kAfterMinimum);
+            // The final figure counts what the progress counted: the
+            // polishing steps and a descent whose minimum was taken.
+            result.Iterations = iteration_;
             return result;
         }
     }

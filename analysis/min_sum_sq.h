@@ -82,7 +82,7 @@ struct MinSumSqResult {
     std::vector<double> Corr;        // n x n correlations by rows (completed fits)
     bool Reliable = false;           // the accuracies matched the errors when the fit ended
     int Restarts = 0;
-    int Iterations = 0;              // of the last start
+    int Iterations = 0;              // of the last start, as the progress last showed it
     // True when the result holds errors and correlations (the fit ran to
     // its end, converged or on the evaluation limit).
     bool Completed() const { return Outcome == FitOutcome::Converged || Outcome == FitOutcome::EvaluationLimit; }

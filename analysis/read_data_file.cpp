@@ -1,11 +1,32 @@
 #include "analysis/read_data_file.h"
 
-#include <vector>
+#include <array>
 
 #include "analysis/dat_format.h"
 #include "analysis/oem_to_graph_text.h"
+#include "formula/data_number.h"
 #include "platform/file_lines.h"
 #include "state/run_state.h"
+
+namespace {
+
+// The values of a point line, when it is one: exactly expected items, every
+// one a number.
+bool PointValues(std::string_view line, int expected, std::array<double, 4>& values)
+{
+    std::array<std::string_view, 4> items;
+    if (SplitDatItems(line, items) != expected)
+        return false;
+    for (int j = 0; j < expected; ++j) {
+        const auto value = ParseDatNumber(items[static_cast<std::size_t>(j)]);
+        if (!value)
+            return false;
+        values[static_cast<std::size_t>(j)] = *value;
+    }
+    return true;
+}
+
+}  // namespace
 
 void ReadDataFile(RunState& state, const std::string& file, int n, bool hasDx)
 {
@@ -17,27 +38,31 @@ void ReadDataFile(RunState& state, const std::string& file, int n, bool hasDx)
     ResizeDataArrays(data, n);
     ResizeModelCurve(state.Curve, n);
 
-    const std::vector<std::string> lines = ReadFileLines(file);
-    const std::vector<DatLine> significant = SignificantDatLines(lines);
-    const std::size_t expected = hasDx ? 4 : 3;
-    // The legends are kept exactly as in the file, leading blanks included.
-    if (significant.size() >= 1)
-        data.DatLegX = OemToGraphText(lines[static_cast<std::size_t>(significant[0].Number)]);
-    if (significant.size() >= 2)
-        data.DatLegY = OemToGraphText(lines[static_cast<std::size_t>(significant[1].Number)]);
+    FileLineReader reader(file);
+    const int expected = hasDx ? 4 : 3;
+    int significant = 0;
     int p = 0;
-    for (std::size_t k = 4; k <= significant.size() && p < n; ++k) {
-        const std::vector<DatItem> items = DatItems(significant[k - 1].Reduced);
-        if (!IsDatPoint(items, expected))
+    std::string_view line;
+    while ((p < n || significant < 2) && reader.Next(line)) {
+        if (ClassifyDatLine(line, reader.Cut()) != DatLineKind::Significant)
+            continue;
+        ++significant;
+        // The legends are kept exactly as in the file, leading blanks included.
+        if (significant == 1)
+            data.DatLegX = OemToGraphText(std::string(line));
+        else if (significant == 2)
+            data.DatLegY = OemToGraphText(std::string(line));
+        std::array<double, 4> v{};
+        if (significant < 4 || !PointValues(line, expected, v))
             continue;
         ++p;
-        data.DatX[p] = *items[0].Value;
-        data.DatY[p] = *items[1].Value;
+        data.DatX[p] = v[0];
+        data.DatY[p] = v[1];
         if (hasDx) {
-            data.DatDx[p] = *items[2].Value;
-            data.DatDy[p] = *items[3].Value;
+            data.DatDx[p] = v[2];
+            data.DatDy[p] = v[3];
         } else {
-            data.DatDy[p] = *items[2].Value;
+            data.DatDy[p] = v[2];
         }
     }
 }

@@ -67,15 +67,19 @@ void ReadFunctionFile(RunState& state, const std::string& file, bool checkOnly)
 {
     CmpFormula& cmp = state.Cmp;
     cmp.CmpLog.clear();
-    const auto lines = TryReadFileLines(file);
-    if (!lines) {
+    FileLineReader reader(file);
+    FunctionFileItems read(static_cast<std::size_t>(FunBuffer::kMaxFunctions * kItemsPerFunction));
+    std::string_view line;
+    while (reader.Next(line))
+        read.Add(line, reader.Cut());
+    if (!reader.IsOpen() || reader.Failed() || read.Cut()) {
         LogLine(cmp.CmpLog, "*** ERR. Il File " + file + " NON Puo` Essere Letto!");
         state.ErrFlag = kErrFail;
         return;
     }
-    const std::vector<std::string> items = FunctionFileItems(*lines);
+    const std::vector<std::string>& items = read.Items();
     int error = kErrOk;
-    if (items.size() % kItemsPerFunction != 0) {
+    if (read.Count() % kItemsPerFunction != 0) {
         ListStructureError(cmp.CmpLog);
         error = kErrFail;
     }

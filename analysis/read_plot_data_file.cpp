@@ -1,44 +1,63 @@
 #include "analysis/read_plot_data_file.h"
 
-#include <vector>
-
 #include "analysis/dat_format.h"
 #include "analysis/oem_to_graph_text.h"
 #include "formula/data_number.h"
 #include "platform/file_lines.h"
 #include "shell/trim_blanks.h"
-#include "state/run_state.h"
+#include "state/data_set.h"
+#include "state/err_flag.h"
 
 namespace {
 
-// The numbers after the count line, separated by blanks, TABs, commas or
-// line ends.
-class FreeFormatNumbers {
+// The significant lines of the file, one after the other; a line too long
+// to be read whole fails the reading and is passed over.
+class SignificantLines {
 public:
-    FreeFormatNumbers(const std::vector<std::string>& lines, std::size_t first)
+    SignificantLines(const std::string& file, int& errFlag) : reader_(file), errFlag_(errFlag)
     {
-        for (std::size_t i = first; i < lines.size(); ++i) {
-            const std::string& line = lines[i];
-            std::size_t pos = 0;
-            while (pos < line.size()) {
-                const std::size_t start = line.find_first_not_of(kSeparators, pos);
-                if (start == std::string::npos)
-                    break;
-                const std::size_t end = line.find_first_of(kSeparators, start);
-                tokens_.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
-                pos = end == std::string::npos ? line.size() : end;
-            }
-        }
+        if (!reader_.IsOpen())
+            errFlag_ = kErrFail;
     }
 
-    // The next number; a missing or non-numeric one gives 0 and sets ErrFlag.
+    bool Next(std::string_view& line)
+    {
+        while (reader_.Next(line)) {
+            const DatLineKind kind = ClassifyDatLine(line, reader_.Cut());
+            if (kind == DatLineKind::Significant)
+                return true;
+            if (kind == DatLineKind::TooLong)
+                errFlag_ = kErrFail;
+        }
+        return false;
+    }
+
+private:
+    FileLineReader reader_;
+    int& errFlag_;
+};
+
+// The numbers after the count line, separated by blanks, TABs, commas or
+// line ends. A line is read only when a number is asked for.
+class FreeFormatNumbers {
+public:
+    explicit FreeFormatNumbers(SignificantLines& lines) : lines_(lines) {}
+
+    // The next number; a missing or non-numeric one gives 0 and sets errFlag.
     double Next(int& errFlag)
     {
-        if (next_ == tokens_.size()) {
-            errFlag = kErrFail;
-            return 0.0;
+        std::size_t start = rest_.find_first_not_of(kSeparators);
+        while (start == std::string_view::npos) {
+            if (!lines_.Next(rest_)) {
+                rest_ = {};
+                errFlag = kErrFail;
+                return 0.0;
+            }
+            start = rest_.find_first_not_of(kSeparators);
         }
-        const auto value = ParseDatNumber(tokens_[next_++]);
+        const std::size_t end = std::min(rest_.find_first_of(kSeparators, start), rest_.size());
+        const auto value = ParseDatNumber(rest_.substr(start, end - start));
+        rest_ = rest_.substr(end);
         if (!value)
             errFlag = kErrFail;
         return value.value_or(0.0);
@@ -46,14 +65,14 @@ public:
 
 private:
     static constexpr const char* kSeparators = " \t,\r";
-    std::vector<std::string> tokens_;
-    std::size_t next_ = 0;
+    SignificantLines& lines_;
+    std::string_view rest_;
 };
 
 // Line 3: the count before the first blank, or the whole line. A TAB counts
 // as a blank here as it does in the checked reading; one at either end of the
 // line is trimmed like a blank, so "3<TAB>" declares no x uncertainties.
-int CountOfLine(const std::string& line, bool& hasDx, int& errFlag)
+int CountOfLine(std::string_view line, bool& hasDx, int& errFlag)
 {
     const std::string text = TrimBlanks(ReduceDatLine(line));
     const auto blank = text.find(' ');
@@ -74,39 +93,36 @@ int CountOfLine(const std::string& line, bool& hasDx, int& errFlag)
 
 }  // namespace
 
-void ReadPlotDataFile(RunState& state, const std::string& file)
+int ReadPlotDataFile(DataSet& data, const std::string& file)
 {
-    DataSet& data = state.Data;
-    state.ErrFlag = kErrOk;
-    // A file that cannot be opened has no lines: every step below fails.
-    const std::vector<std::string> lines = ReadFileLines(file);
-
-    const auto line = [&](std::size_t i) -> const std::string* {
-        if (i < lines.size())
-            return &lines[i];
-        state.ErrFlag = kErrFail;
-        return nullptr;
+    int errFlag = kErrOk;
+    SignificantLines lines(file, errFlag);
+    std::string_view line;
+    const auto next = [&]() {
+        if (lines.Next(line))
+            return true;
+        errFlag = kErrFail;
+        return false;
     };
-    if (const std::string* legX = line(1))
-        data.DatLegX = OemToGraphText(*legX);
-    if (const std::string* legY = line(2))
-        data.DatLegY = OemToGraphText(*legY);
+    if (next())
+        data.DatLegX = OemToGraphText(std::string(line));
+    if (next())
+        data.DatLegY = OemToGraphText(std::string(line));
     data.DatHasDx = false;
     data.NDat = 0;
-    if (const std::string* count = line(3))
-        data.NDat = CountOfLine(*count, data.DatHasDx, state.ErrFlag);
+    if (next())
+        data.NDat = CountOfLine(line, data.DatHasDx, errFlag);
     if (data.NDat == 0)
-        return;
+        return errFlag;
 
     ResizeDataArrays(data, data.NDat);
-    FreeFormatNumbers numbers(lines, 4);
+    FreeFormatNumbers numbers(lines);
     for (int i = 1; i <= data.NDat; ++i) {
-        data.DatX[i] = numbers.Next(state.ErrFlag);
-        data.DatY[i] = numbers.Next(state.ErrFlag);
+        data.DatX[i] = numbers.Next(errFlag);
+        data.DatY[i] = numbers.Next(errFlag);
         if (data.DatHasDx)
-            data.DatDx[i] = numbers.Next(state.ErrFlag);
-        data.DatDy[i] = numbers.Next(state.ErrFlag);
+            data.DatDx[i] = numbers.Next(errFlag);
+        data.DatDy[i] = numbers.Next(errFlag);
     }
-    state.DatOk = true;
-    ResizeModelCurve(state.Curve, data.NDat);
+    return errFlag;
 }

@@ -123,8 +123,8 @@ bool ConfirmCorrections(const std::string& corrections, MessageBox& box, const M
     call.Msg = "Immissione Dati NON Ragionevole! Segue Elenco e Correzione Proposta.\r" + corrections;
     call.IconNumber = kIconExclamation;
     call.CmdCap = {"&Rinuncia", "&Continua"};
-    call.kOriCen = 1;
-    call.kVerCen = 1;
+    call.kOriCen = 0;
+    call.kVerCen = 0;
     // Closing the box gives up, like "&Rinuncia".
     call.CloseAnswer = 1;
     return box.GetMsg(call) == 2;

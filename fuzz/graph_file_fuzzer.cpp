@@ -84,10 +84,14 @@ bool ReachesOutside(const std::string& line)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static FuzzDirectory dir;
-    const auto lines = TryReadFileLines(dir.WriteGraph(data, size));
-    if (!lines)
+    FileLineReader reader(dir.WriteGraph(data, size));
+    if (!reader.IsOpen())
         std::abort();
-    std::vector<std::string> logical = GraphLogicalLines(*lines);
+    std::vector<std::string> physical(1);
+    std::string_view line;
+    while (reader.Next(line))
+        physical.emplace_back(line);
+    std::vector<std::string> logical = GraphLogicalLines(physical);
     std::erase_if(logical, ReachesOutside);
 
     RecordingBackend window(false, {20, 28});

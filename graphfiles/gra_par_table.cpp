@@ -34,10 +34,10 @@ SignedName SplitSign(std::string_view token)
 
 std::optional<float> GraParTable::Find(std::string_view name) const
 {
-    for (std::size_t k = 0; k < GraParNames.size(); ++k)
-        if (GraParNames[k] == name)
-            return GraParValues[k];
-    return std::nullopt;
+    const auto found = GraParValues.find(std::string(name));
+    if (found == GraParValues.end())
+        return std::nullopt;
+    return found->second;
 }
 
 void DefineParam(GraParTable& table, std::string_view item)
@@ -54,14 +54,7 @@ void DefineParam(GraParTable& table, std::string_view item)
     // A value beyond single precision would reach the device as infinity.
     if (!std::isfinite(single))
         return;
-    for (std::size_t k = 0; k < table.GraParNames.size(); ++k) {
-        if (table.GraParNames[k] == name) {
-            table.GraParValues[k] = single;
-            return;
-        }
-    }
-    table.GraParNames.push_back(name);
-    table.GraParValues.push_back(single);
+    table.GraParValues.insert_or_assign(name, single);
 }
 
 void DefineParamList(GraParTable& table, std::string_view list)

@@ -3,14 +3,16 @@
 // to 5 characters and begins with a letter; names are compared exactly
 // (case-sensitive, never as parts of one another). Values are single
 // precision, as the figure texts write them.
+//
+// A graph file may name many parameters: the table is hashed by name, so
+// defining and finding a name take the same time however many there are.
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 struct GraParTable {
-    std::vector<std::string> GraParNames;
-    std::vector<float> GraParValues;  // value of GraParNames[k] at k
+    std::unordered_map<std::string, float> GraParValues;  // by name
 
     // The value of name, nothing when it is not defined.
     std::optional<float> Find(std::string_view name) const;

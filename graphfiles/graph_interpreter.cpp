@@ -6,18 +6,21 @@
 #include <limits>
 #include <optional>
 
+#include "analysis/read_plot_data_file.h"
 #include "formula/compile_definition.h"
 #include "formula/data_number.h"
 #include "formula/eval_formula.h"
 #include "graphfiles/gra_par_table.h"
-#include "graphfiles/graph_data_file.h"
 #include "graphfiles/graph_lines.h"
 #include "graphfiles/rewrite_fun_expr.h"
 #include "graphfiles/split_graph_args.h"
 #include "graphics/graph_error.h"
 #include "graphics/velt_cls.h"
 #include "platform/file_lines.h"
+#include "shell/error_listing.h"
 #include "shell/trim_blanks.h"
+#include "state/data_set.h"
+#include "state/err_flag.h"
 
 namespace {
 
@@ -51,20 +54,30 @@ class GraphRun {
 public:
     GraphRun(VeltCls& dev, std::string baseDir) : dev_(dev), baseDir_(std::move(baseDir)) {}
 
-    void Line(const std::string& line)
+    // cut: the line is longer than a line is read, and only its beginning
+    // is known; such a command is not run.
+    void Line(const std::string& line, bool cut = false)
     {
         if (line.empty() || line.front() != '\\')
             return;
         lineError_ = false;
         message_ = "***" + line + " Comando Errato";
-        Command(line);
+        if (cut)
+            lineError_ = true;
+        else
+            Command(line);
         if (lineError_) {
-            result_.Listing += message_ + "\r\n";
+            listing_.Add(message_ + "\r\n");
             result_.ErrorsFound = true;
         }
     }
 
-    GraphRunResult Result() const { return result_; }
+    GraphRunResult Result() const
+    {
+        GraphRunResult result = result_;
+        result.Listing = listing_.Text();
+        return result;
+    }
 
 private:
     void Command(const std::string& line)
@@ -215,21 +228,25 @@ private:
         if (!a)
             return;
         const auto& n = a->Numbers;
+        // The title and the function range are taken before the axis is
+        // drawn: an axis that cannot be drawn still sets them.
+        if (horizontal) {
+            xTitle_ = a->Rest;
+            funX1_ = std::min(n[0], n[1]);
+            funX2_ = std::max(n[0], n[1]);
+        } else {
+            yTitle_ = a->Rest;
+        }
         const double divisions = RoundHalfEven(n[3]);
         if (!FitsInt16(divisions)) {
             lineError_ = true;
             return;
         }
         const bool labels = a->Integers[0] != 0;
-        if (horizontal) {
-            xTitle_ = a->Rest;
+        if (horizontal)
             dev_.VeltOaxis(n[0], n[1], n[2], static_cast<int>(divisions), n[4], xLog_ != 0, labels, xTitle_);
-            funX1_ = std::min(n[0], n[1]);
-            funX2_ = std::max(n[0], n[1]);
-        } else {
-            yTitle_ = a->Rest;
+        else
             dev_.VeltVaxis(n[0], n[1], n[2], static_cast<int>(divisions), n[4], yLog_ != 0, labels, yTitle_);
-        }
     }
 
     void Scrivi(const std::string& args)
@@ -272,22 +289,29 @@ private:
         return baseDir_ + "/" + name;
     }
 
+    // The points are read into a data set of the command's own: the
+    // program's data set is not touched by a graph file.
     void DataCommand(const std::string& command, const std::string& name)
     {
-        const auto data = ReadGraphDataFile(DataPath(name));
-        if (!data) {
-            message_ = "*** File Dati " + Upper(name) + " Errato";
+        DataSet data;
+        if (ReadPlotDataFile(data, DataPath(name)) != kErrOk) {
+            // Named as written: on a file system that tells case apart,
+            // the upper-cased name would be another file.
+            message_ = "*** File Dati " + name + " Errato";
             lineError_ = true;
             return;
         }
+        if (data.NDat == 0)
+            return;
         if (command == "DATI") {
-            dev_.PlotData(data->X, data->Dx, data->Y, data->Dy, data->N, data->HasDx, xLog_ != 0, yLog_ != 0);
+            dev_.PlotData(data.DatX, data.DatDx, data.DatY, data.DatDy, data.NDat, data.DatHasDx, xLog_ != 0,
+                          yLog_ != 0);
             return;
         }
         std::vector<double> x, y;
-        for (int i = 1; i <= data->N; ++i) {
-            const auto px = Plotted(data->X[static_cast<std::size_t>(i)], xLog_ != 0);
-            const auto py = Plotted(data->Y[static_cast<std::size_t>(i)], yLog_ != 0);
+        for (int i = 1; i <= data.NDat; ++i) {
+            const auto px = Plotted(data.DatX[static_cast<std::size_t>(i)], xLog_ != 0);
+            const auto py = Plotted(data.DatY[static_cast<std::size_t>(i)], yLog_ != 0);
             if (!px || !py) {
                 lineError_ = true;
                 return;
@@ -296,9 +320,9 @@ private:
             y.push_back(*py);
         }
         if (command == "SPEZZATA")
-            dev_.VeltDraw(x, y, data->N);
+            dev_.VeltDraw(x, y, data.NDat);
         else
-            dev_.VeltCurve(x, y, data->N);
+            dev_.VeltCurve(x, y, data.NDat);
     }
 
     void Funzione(const std::string& expr)
@@ -319,7 +343,10 @@ private:
         }
         SizeWork(cmp);
         FunctionCurve curve;
-        int failed = 0;
+        // Samples whose value cannot be computed, and samples computed but
+        // so far off the page that no drawing can place them: the user is
+        // told which, since the second is no fault of the formula.
+        int failed = 0, offPage = 0;
         for (int i = 1; i <= kFunctionPoints; ++i) {
             // Under XLOG the axis ends are exponents: x = 10^e is sampled
             // evenly in e, so the curve lands where the axis puts x.
@@ -329,9 +356,14 @@ private:
             int err = 0;
             const double y = EvalFormula(cmp, err, PlainNotice{});
             const auto py = Plotted(y, yLog_ != 0);
-            if (err != 0 || !std::isfinite(x) || !std::isfinite(y) || !py || !FinitePoint(e, *py)) {
+            if (err != 0 || !std::isfinite(x) || !std::isfinite(y) || !py) {
                 curve.Break();
                 ++failed;
+                continue;
+            }
+            if (!FinitePoint(e, *py)) {
+                curve.Break();
+                ++offPage;
                 continue;
             }
             curve.Add(xLog_ != 0 ? e : x, *py);
@@ -339,10 +371,20 @@ private:
         for (const auto& run : curve.Runs)
             dev_.VeltDraw(run.first, run.second, static_cast<int>(run.first.size()));
         // One listing line for the command, never one message per sample.
-        if (failed > 0) {
-            message_ = "*** Funzione " + rewritten + " NON Calcolabile in " + std::to_string(failed) + " Punti";
+        if (failed > 0 || offPage > 0) {
+            message_ = "*** Funzione " + rewritten + SampleCounts(failed, offPage);
             lineError_ = true;
         }
+    }
+
+    static std::string SampleCounts(int failed, int offPage)
+    {
+        std::string text;
+        if (failed > 0)
+            text = " NON Calcolabile in " + std::to_string(failed) + " Punti";
+        if (offPage > 0)
+            text += (text.empty() ? " " : ", ") + std::string("Fuori Pagina in ") + std::to_string(offPage) + " Punti";
+        return text;
     }
 
     // The runs of consecutive samples that could be computed; a sample that
@@ -368,6 +410,7 @@ private:
     std::string baseDir_;
     GraParTable params_;
     GraphRunResult result_;
+    ErrorListing listing_{"*** "};
     int xLog_ = 0, yLog_ = 0;
     std::string xTitle_, yTitle_;
     double funX1_ = 0, funX2_ = 0;
@@ -387,10 +430,19 @@ GraphRunResult RunGraphLines(VeltCls& dev, const std::vector<std::string>& logic
 
 std::optional<GraphRunResult> RunGraphLinesOfFile(VeltCls& dev, const std::string& file)
 {
-    const auto lines = TryReadFileLines(file);
-    if (!lines)
+    FileLineReader reader(file);
+    if (!reader.IsOpen())
         return std::nullopt;
     const auto slash = file.find_last_of("/\\");
-    const std::string dir = slash == std::string::npos ? std::string() : file.substr(0, slash);
-    return RunGraphLines(dev, GraphLogicalLines(*lines), dir);
+    GraphRun run(dev, slash == std::string::npos ? std::string() : file.substr(0, slash));
+    GraphLineJoiner joiner;
+    std::string_view physical;
+    while (reader.Next(physical))
+        if (joiner.Add(physical, reader.Cut()))
+            run.Line(joiner.Line(), joiner.Cut());
+    if (joiner.Finish())
+        run.Line(joiner.Line(), joiner.Cut());
+    if (reader.Failed())
+        return std::nullopt;
+    return run.Result();
 }

@@ -128,7 +128,9 @@ Plot3DStatus VeltCls::Frame3D(float Xoc, float Yoc, float theta, float phi, floa
         FillFramePlanes(view, bz, Vx, Vy, Vz, Gray3d, Col3d, HSFrmCol);
 
     const float savedFntSize = FntSize;
-    const GraphFont labelFont{FntName, kLabelPoints * fDevScale};
+    // Tick labels are plain text at size 12 on every device and at every
+    // zoom; only the titles, typeset text, follow the page's magnification.
+    const GraphFont labelFont{FntName, kLabelPoints};
     const double twipsPerPixelY = ScrH / PixH;
     for (FrameAxis& a : axes) {
         std::vector<std::string>& S = *a.S;
@@ -165,7 +167,7 @@ Plot3DStatus VeltCls::Frame3D(float Xoc, float Yoc, float theta, float phi, floa
             titleAt = {X0 + ay + std::max(std::fabs(titleHeight) / 100, ayU), Y0 + by + byU + bz / 2};
         }
         VeltWPrint(titleAt.X, titleAt.Y, 1, a.TitleRotation, kTitlePoints, title);
-        FntSize = static_cast<float>(kLabelPoints * fDevScale);
+        FntSize = static_cast<float>(kLabelPoints);
     }
     FntSize = savedFntSize;
     MakLenLett();

@@ -1,17 +1,56 @@
 #pragma once
-#include <optional>
+// Text files read line by line. A reader of outside input keeps what it
+// needs of each line and lets the line go, so its memory follows what it
+// keeps, never the size of the file: the reader holds one buffer and at most
+// one line of kMaxLineBytes.
+//
+// A line ends with CR LF or with LF alone; a CR that is not followed by LF
+// stays inside its line. The piece after the last line end is a further line
+// when it is not empty. Only a regular file is read: a FIFO or a device
+// would hold the program, and a directory has no lines.
+#include <cstddef>
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// The whole file as lines 1..n (element 0 left empty, so size() is n + 1).
-// A line ends with CR LF or with LF alone; a CR that is not followed by LF
-// stays inside its line. The piece after the last line end is a further
-// line when it is not empty. A file that cannot be read yields no lines.
-std::vector<std::string> ReadFileLines(const std::string& file);
+// The longest line a reader is given whole; the lines of the program's own
+// files are a few hundred characters at most.
+constexpr std::size_t kMaxLineBytes = 32767;
 
-// The same division of text that is already in memory.
-std::vector<std::string> SplitFileLines(const std::string& text);
+class FileLineReader {
+public:
+    explicit FileLineReader(const std::string& file);
+    ~FileLineReader();
+    FileLineReader(const FileLineReader&) = delete;
+    FileLineReader& operator=(const FileLineReader&) = delete;
 
-// The lines of file as ReadFileLines gives them, or nothing when it is not a
-// regular file that can be read.
-std::optional<std::vector<std::string>> TryReadFileLines(const std::string& file);
+    // Whether the file is a regular file that could be opened.
+    bool IsOpen() const { return file_ != nullptr; }
+
+    // The next line without its line end, valid until the next call; false
+    // at the end of the file. A line longer than kMaxLineBytes is given as
+    // its first kMaxLineBytes bytes, and Cut() says so until the next call.
+    bool Next(std::string_view& line);
+    bool Cut() const { return cut_; }
+
+    // The number of the line Next gave last, from 1.
+    int Number() const { return number_; }
+
+    // Whether reading stopped on an error of the system rather than at the
+    // end of the file.
+    bool Failed() const { return failed_; }
+
+private:
+    bool Fill();
+    void Keep(std::string_view piece);
+
+    std::FILE* file_ = nullptr;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0, end_ = 0;
+    std::string long_;  // a line that runs past the end of the buffer
+    bool cut_ = false;
+    bool overflow_ = false;  // the long line lost bytes past kMaxLineBytes
+    bool failed_ = false;
+    int number_ = 0;
+};

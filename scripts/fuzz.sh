@@ -20,6 +20,8 @@ declare -A seeds=(
   [formula]=""
   [number_picture]=""
   [graph_file]=""
+  [editor_text]="$fixtures/*.dat $fixtures/*.fcn"
+  [file_name]=""
 )
 declare -A dicts=(
   [data_file]=data_file
@@ -28,6 +30,8 @@ declare -A dicts=(
   [formula]=formula
   [number_picture]=number_picture
   [graph_file]=graph_file
+  [editor_text]=editor_text
+  [file_name]=file_name
 )
 
 findings="$build/fuzz-findings"
@@ -73,7 +77,7 @@ run_one() {
 
 status=0
 pids=()
-names=(data_file plot_data_file function_file formula number_picture graph_file)
+names=(data_file plot_data_file function_file formula number_picture graph_file editor_text file_name)
 for ((i = 0; i < ${#names[@]}; i += 2)); do
   pids=()
   for name in "${names[@]:i:2}"; do

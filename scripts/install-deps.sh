@@ -5,11 +5,12 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n qt6-multimedia-dev libgl-dev
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libgsl-dev
   xvfb xauth poppler-utils
   clang libclang-rt-14-dev
+  python3-numpy
 )
 
 missing=()

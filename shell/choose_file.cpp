@@ -16,17 +16,18 @@ struct KindFiles {
     const char* Name;  // as the dialog and the messages name the kind
     std::string* Dir;
     std::string* Ext;
+    const char* SaveExt;  // given to a saved file named without an extension
 };
 
 std::optional<KindFiles> FilesOfKind(RunState& state, int kind)
 {
     switch (kind) {
     case kDataFiles:
-        return KindFiles{"Dati", &state.DatDir, &state.DatExt};
+        return KindFiles{"Dati", &state.DatDir, &state.DatExt, "DAT"};
     case kFunctionFiles:
-        return KindFiles{"Funzioni", &state.FunDir, &state.FunExt};
+        return KindFiles{"Funzioni", &state.FunDir, &state.FunExt, "FCN"};
     case kGraphFiles:
-        return KindFiles{"Grafici", &state.GraDir, &state.GraExt};
+        return KindFiles{"Grafici", &state.GraDir, &state.GraExt, "GRA"};
     default:
         return std::nullopt;
     }
@@ -93,7 +94,13 @@ void ChooseFile(RunState& state, FileDialog& dialog, MessageBox& box, const Prog
             state.ErrFlag = kErrCancelled;
             return;
         }
-        if (mode != kChooseRead) {
+        if (mode == kChooseSave) {
+            // A saved file carries its kind's extension, so that the
+            // kind's own filter lists it when it is read again.
+            file = WithExtension(*chosen, files->SaveExt);
+            return;
+        }
+        if (mode == kChooseEdit) {
             file = *chosen;
             return;
         }

@@ -16,9 +16,11 @@ enum ChooseMode : int {
 
 // Shows the dialog for file kind (FileKind 1..3) in the kind's directory,
 // filtering on its extension, with file as the name proposed. The caller
-// sets the dialog's title first. ErrFlag: 0 and file = the chosen full path;
-// 32755 when the user cancelled (file unchanged); -1 when the user gave up on
-// a file to be read that does not exist (file = that name) or on any other
-// failure. mainWindow owns the question asked about a missing file.
+// sets the dialog's title first. ErrFlag: 0 and file = the chosen full path
+// (a file to be saved named without an extension gets its kind's: "DAT",
+// "FCN" or "GRA"); 32755 when the user cancelled (file unchanged); -1 when
+// the user gave up on a file to be read that does not exist (file = that
+// name) or on any other failure. mainWindow owns the question asked about a
+// missing file.
 void ChooseFile(RunState& state, FileDialog& dialog, MessageBox& box, const ProgramWindow* mainWindow,
                 std::string& file, int kind, int mode);

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/oem_path.h"
@@ -60,15 +59,20 @@ EdiFileOpen OpenEdiFile(const std::string& file)
     return open;
 }
 
-bool ReadBytes(const std::string& file, std::string& bytes, int& errorNumber)
+// The edit area's text of the file, read a piece at a time.
+bool ReadAreaText(const std::string& file, EdiArea area, std::string& text, int& errorNumber)
 {
     errno = 0;
     std::ifstream in(OemPath(file), std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    AreaTextLoader loader(area);
+    std::string piece(1 << 16, '\0');
+    while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0)
+        loader.Add(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));
     if (in.bad() || !in.is_open()) {
         errorNumber = errno;
         return false;
     }
+    text = loader.Finish();
     return true;
 }
 
@@ -187,13 +191,13 @@ void EditFile(RunState& state, ShellServices& s, const MainWindow& main, EditorW
     session.Area = AreaForSize(open.Size);
     if (session.Area == EdiArea::PlainText && !MayEditLargeFile(s.Box, main, file, kind))
         return;
-    std::string bytes;
+    std::string text;
     int errorNumber = 0;
-    if (!ReadBytes(file, bytes, errorNumber)) {
+    if (!ReadAreaText(file, session.Area, text, errorNumber)) {
         TellUnreadable(state, s.Box, main, file, kind, errorNumber);
         return;
     }
-    ShowEditor(state, editor, session, LoadAreaText(session.Area, bytes));
+    ShowEditor(state, editor, session, text);
 }
 
 void MenDatMod_Click(RunState& state, ShellServices& s, const MainWindow& main, EditorWindow& editor)

@@ -66,7 +66,7 @@ void MnuFilSav_Click(RunState& state, MessageBox& box, OutputWindow& out, Editor
     MsgCall call;
     call.Caller = &editor;
     call.Title = EdiTitle(session.Kind);
-    call.Msg = "Errori nel File " + EdiKindWord(session.Kind) + ": " + check.ShownFile + " !";
+    call.Msg = "Errori nel File " + EdiKindWord(session.Kind) + ": " + session.File + " !";
     call.IconNumber = kIconExclamation;
     call.CmdCap = {"&Continua Modifica", "&Ignora e Esci", "&Visualizza Errori"};
     // Closing the box keeps the editor open: nothing is decided for the user.

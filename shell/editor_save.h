@@ -20,7 +20,6 @@ struct RunState;
 struct SavedFileVerdict {
     std::string ErrText;
     std::string ListingCaption;
-    std::string ShownFile;  // the file as the question names it
 };
 
 // The check that reading a file of the session's kind would make. The

@@ -2,8 +2,6 @@
 
 #include <cstddef>
 
-#include "platform/file_lines.h"
-
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
@@ -11,27 +9,6 @@ constexpr const char* kCrLf = "\r\n";
 bool IsBlank(const std::string& line)
 {
     return line.find_first_not_of(' ') == std::string::npos;
-}
-
-std::string TextBoxText(const std::string& fileBytes)
-{
-    const auto lines = SplitFileLines(fileBytes);
-    std::string text;
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        text += lines[i] + '\n';
-    return text;
-}
-
-std::string PlainText(const std::string& fileBytes)
-{
-    std::string text;
-    text.reserve(fileBytes.size());
-    for (std::size_t i = 0; i < fileBytes.size(); ++i) {
-        const bool crBeforeLf = fileBytes[i] == '\r' && i + 1 < fileBytes.size() && fileBytes[i + 1] == '\n';
-        if (!crBeforeLf)
-            text += fileBytes[i];
-    }
-    return text;
 }
 
 // Every piece before a line end is a line; the piece after the last one is
@@ -71,9 +48,34 @@ EdiArea AreaForSize(std::uintmax_t fileBytes)
     return fileBytes > kTextBoxMaxBytes ? EdiArea::PlainText : EdiArea::TextBox;
 }
 
-std::string LoadAreaText(EdiArea area, const std::string& fileBytes)
+// Every CR LF becomes a line feed; a CR before anything else stays.
+void AreaTextLoader::Add(std::string_view bytes)
 {
-    return area == EdiArea::TextBox ? TextBoxText(fileBytes) : PlainText(fileBytes);
+    for (const char c : bytes) {
+        if (crPending_ && c != '\n')
+            text_ += '\r';
+        crPending_ = c == '\r';
+        if (!crPending_)
+            text_ += c;
+    }
+}
+
+// The text box gives every line of the file a line end, the last one too.
+std::string AreaTextLoader::Finish()
+{
+    if (crPending_)
+        text_ += '\r';
+    crPending_ = false;
+    if (area_ == EdiArea::TextBox && !text_.empty() && text_.back() != '\n')
+        text_ += '\n';
+    return std::move(text_);
+}
+
+std::string LoadAreaText(EdiArea area, std::string_view fileBytes)
+{
+    AreaTextLoader loader(area);
+    loader.Add(fileBytes);
+    return loader.Finish();
 }
 
 std::string SaveFileBytes(EdiArea area, const std::string& areaText)

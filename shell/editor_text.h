@@ -8,6 +8,7 @@
 // with CR LF, whatever line ends they were read with.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The largest file that the text box edits.
 constexpr std::uintmax_t kTextBoxMaxBytes = 40000;
@@ -19,9 +20,26 @@ enum class EdiArea {
 
 EdiArea AreaForSize(std::uintmax_t fileBytes);
 
-// The edit area's text for a file's bytes. A line ends at CR LF or at LF
-// alone; a CR on its own stays inside its line.
-std::string LoadAreaText(EdiArea area, const std::string& fileBytes);
+// The edit area's text for a file's bytes, made as the bytes are read, so
+// that loading holds the text and one piece of the file, never the file
+// twice. A line ends at CR LF or at LF alone; a CR on its own stays inside
+// its line.
+class AreaTextLoader {
+public:
+    explicit AreaTextLoader(EdiArea area) : area_(area) {}
+    // The next piece of the file's bytes.
+    void Add(std::string_view bytes);
+    // The text, once every piece was added.
+    std::string Finish();
+
+private:
+    EdiArea area_;
+    std::string text_;
+    bool crPending_ = false;  // the last piece ended in a CR
+};
+
+// The edit area's text for a file's bytes in one piece.
+std::string LoadAreaText(EdiArea area, std::string_view fileBytes);
 
 // The file's bytes for the edit area's text.
 std::string SaveFileBytes(EdiArea area, const std::string& areaText);

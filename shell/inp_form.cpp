@@ -11,6 +11,18 @@ namespace {
 
 constexpr int kFailBeeps = 3;
 
+// A text that reads as a number once its commas are points was written with
+// the decimal comma of the user's locale.
+bool IsCommaNumber(std::string text)
+{
+    if (text.find(',') == std::string::npos)
+        return false;
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    return InpNumber(text).has_value();
+}
+
 }  // namespace
 
 InpForm::InpForm(InpDesc& desc, CmpFormula& cmp, MessageBox& box, Sound& snd)
@@ -27,6 +39,8 @@ void InpForm::Open()
     accepted_ = false;
     compiledFormula_ = false;
     inpValid_ = true;
+    refusedRow_ = 0;
+    refusal_.clear();
     // A form without rows has nothing to edit: its editor stays parked.
     inpRow_ = n >= 1 ? 1 : 0;
     editor_ = TrimBlanks(fields_[static_cast<std::size_t>(inpRow_)]);
@@ -46,6 +60,8 @@ bool InpForm::SelRow(int r)
             snd_.Beep();
         return false;
     }
+    refusedRow_ = 0;
+    refusal_.clear();
     fields_[static_cast<std::size_t>(inpRow_)] = editor_;
     inpRow_ = r;
     editor_ = TrimBlanks(fields_[static_cast<std::size_t>(r)]);
@@ -68,8 +84,10 @@ bool InpForm::ValidateRow()
 bool InpForm::ValidateNumber()
 {
     const auto value = InpNumber(editor_);
-    if (!value)
+    if (!value) {
+        Refuse(IsCommaNumber(editor_) ? kRefusedComma : kRefusedNumber);
         return false;
+    }
     editor_ = FmtNumShort(*value);
     return true;
 }
@@ -86,8 +104,21 @@ bool InpForm::ValidateFunction(const std::string& prefix)
         return true;
     }
     const std::string& label = desc_.Rows[static_cast<std::size_t>(inpRow_)].InpLbl;
-    box_.PlainMsg("Errore nella Definizione di " + TrimBlanks(label), "");
+    const std::string why = "Errore nella Definizione di " + TrimBlanks(label);
+    Refuse(why);
+    box_.PlainMsg(why, "");
     return false;
+}
+
+void InpForm::Refuse(std::string why)
+{
+    refusedRow_ = inpRow_;
+    refusal_ = std::move(why);
+}
+
+RgbColor InpForm::EditorBack() const
+{
+    return inpRow_ != 0 && inpRow_ == refusedRow_ ? InpColRefused : editorBack_;
 }
 
 void InpForm::txtGet_KeyDown(InpKey key)

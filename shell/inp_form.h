@@ -9,7 +9,9 @@
 // (the field then shows it as FmtNumShort writes it), "#Function" rows must
 // compile with the formula prefix of their kind; every other kind passes.
 // A row that fails sounds three beeps and keeps the editor with the user's
-// text. Validation never runs inside itself: a message box that a failing
+// text; since most desktops play no bell, the refusal also shows until the
+// row passes: the row's field and the editor take a warning colour, and one
+// line says what is wrong. Validation never runs inside itself: a message box that a failing
 // formula row opens can hand the window events that would ask for another
 // one, and those are ignored.
 #include <string>
@@ -26,6 +28,12 @@ enum class InpKey { Enter, Down, Up, Other };
 
 inline constexpr RgbColor InpColWhite = Rgb(255, 255, 255);
 inline constexpr RgbColor InpColLight = Rgb(240, 240, 240);
+inline constexpr RgbColor InpColField = Rgb(230, 230, 230);
+inline constexpr RgbColor InpColRefused = Rgb(255, 200, 200);
+
+// The line shown for a number written with a decimal comma.
+inline constexpr const char* kRefusedComma = "Valore NON Valido: il Separatore Decimale e` il Punto";
+inline constexpr const char* kRefusedNumber = "Valore NON Valido: NON e` un Numero";
 
 class InpForm {
 public:
@@ -42,7 +50,13 @@ public:
     // Field 0 is the template, where the parked editor lies.
     const std::string& FieldText(int i) const { return fields_[static_cast<std::size_t>(i)]; }
     const std::string& EditorText() const { return editor_; }
-    RgbColor EditorBack() const { return editorBack_; }
+    RgbColor EditorBack() const;
+    // The background of field i: the warning colour while its row is refused.
+    RgbColor FieldBack(int i) const { return i != 0 && i == refusedRow_ ? InpColRefused : InpColField; }
+    // The row whose value was refused (0: none) and the line saying why;
+    // both last until that row passes or the form opens again.
+    int RefusedRow() const { return refusedRow_; }
+    const std::string& Refusal() const { return refusal_; }
     // What the user has typed into the editor.
     void SetEditorText(std::string text) { editor_ = std::move(text); }
 
@@ -75,6 +89,7 @@ private:
     bool ValidateRow();
     bool ValidateNumber();
     bool ValidateFunction(const std::string& prefix);
+    void Refuse(std::string why);
 
     InpDesc& desc_;
     CmpFormula& cmp_;
@@ -84,6 +99,8 @@ private:
     std::string editor_;
     RgbColor editorBack_ = InpColLight;
     int inpRow_ = 0;
+    int refusedRow_ = 0;
+    std::string refusal_;
     bool inpValid_ = true;
     bool validating_ = false;
     bool accepted_ = false;

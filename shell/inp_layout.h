@@ -1,8 +1,14 @@
 #pragma once
 // The geometry of the input form, in twips, from its descriptor and its
 // fixed-pitch font: the character grid, the window's size and place below
-// its caller, the two buttons, the value fields, the printed labels and
-// titles, and the editing box laid over a field.
+// its caller, the two buttons, the line that tells why a value was refused,
+// the value fields, the printed labels and titles, and the editing box laid
+// over a field.
+//
+// A row of the grid is the font's height and a little leading, so that a
+// field with its border, and the editor inside it, hold a whole line of
+// text in the same font: fields of consecutive rows touch and never overlap,
+// and no descender is cut.
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +51,7 @@ struct InpLayout {
     double ButtonTop = 0;
     double RinLeft = 0;  // "&Rinuncia", centred on a quarter of the outer width
     double EseLeft = 0;  // "&Esegui", centred on three quarters
+    InpRect Message;     // the line below the buttons that tells why a value was refused
     // Element 0 is the template field, in row 1's place; 1..n the rows.
     std::vector<InpField> Fields;
     std::vector<InpText> Labels;  // rows 1..n, in order
@@ -55,9 +62,9 @@ struct InpLayout {
 InpLayout LayoutInputForm(const InpDesc& desc, const TextMetric& font, double frameWidth, double frameHeight,
                           const std::optional<WindowRect>& caller);
 
-// The editing box inside a field: 20 twips in from its top and left edges,
-// 40 twips narrower, and a little lower than a cell.
-InpRect EditorRect(const InpRect& field, const CellGrid& grid);
+// The editing box inside a field: 20 twips in from its edges, so that it
+// covers all of the field but its border.
+InpRect EditorRect(const InpRect& field);
 
 // The captions of the two buttons.
 inline constexpr const char* kCaptionRin = "&Rinuncia";

@@ -30,6 +30,13 @@ void SplitPath(const std::string& path, std::string& dir, std::string& name, std
     }
 }
 
+std::string WithExtension(const std::string& path, const std::string& ext)
+{
+    if (FileNameOnly(path).find('.') != std::string::npos)
+        return path;
+    return path + "." + ext;
+}
+
 std::string FileDirectory(const std::string& path)
 {
     std::string dir, name, ext;

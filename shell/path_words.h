@@ -14,6 +14,11 @@ std::string FileNameOnly(const std::string& path);
 // component, without the point, empty when that component has none.
 void SplitPath(const std::string& path, std::string& dir, std::string& name, std::string& ext);
 
+// path with "." and ext added when its last component has no extension, as
+// the save dialogs of desktop systems complete a name typed without one;
+// path unchanged otherwise.
+std::string WithExtension(const std::string& path, const std::string& ext);
+
 // The directory that holds path, without its final separator; the root
 // directory stays "/".
 std::string FileDirectory(const std::string& path);

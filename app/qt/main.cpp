@@ -1,6 +1,4 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include "analysis/mc_density_file.h"
 #include "analysis/qt/data_menu.h"
@@ -12,7 +10,7 @@
 #include "app/input_form_continuation.h"
 #include "app/saved_file_check.h"
 #include "graphfiles/qt/graph_menu.h"
-#include "platform/qt/bell_sound.h"
+#include "platform/qt/tone_sound.h"
 #include "platform/qt/program_launcher.h"
 #include "shell/qt/editor_menu.h"
 #include "shell/qt/frm_edi.h"
@@ -20,6 +18,7 @@
 #include "shell/qt/frm_out.h"
 #include "shell/qt/inp_frm.h"
 #include "shell/qt/print_reports.h"
+#include "shell/qt/program_locale.h"
 #include "shell/qt/qt_file_dialog.h"
 #include "shell/qt/torvan_window.h"
 #include "shell/shell_services.h"
@@ -28,15 +27,11 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // Qt's own dialogs (the file dialog's buttons and labels) speak Italian
-    // like the rest of the program.
-    QTranslator qtItalian;
-    if (qtItalian.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtItalian);
+    SetProgramLocale(app);
     RunState state;
     FrmMsg box(state.FntSans);
     FrmOut out(state.Grid, state.FntText, state.FntSans);
-    BellSound sound;
+    ToneSound sound;
     QtProgramLauncher launcher;
     QtFileDialog dialog(nullptr);
     InpFrm inpFrm(state.Grid, state.FntForm);

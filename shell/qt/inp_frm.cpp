@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "platform/qt/font_map.h"
 #include "platform/qt/frame_size.h"
 #include "platform/qt/image_view.h"
 #include "platform/qt/oem_text.h"
@@ -15,8 +16,6 @@
 #include "shell/inp_form.h"
 
 namespace {
-
-const QColor kFieldBack(230, 230, 230);
 
 RgbColor ToRgb(const QColor& c)
 {
@@ -46,7 +45,9 @@ InpFrm::InpFrm(CellGrid& grid, const FontSpec& font)
       area_(new ImageView(screen_.TwipsPerPixelX, screen_.TwipsPerPixelY, this)),
       txtGet_(new QLineEdit(this)),
       cmdRin_(new QPushButton(OemToQString(kCaptionRin), this)),
-      cmdEse_(new QPushButton(OemToQString(kCaptionEse), this))
+      cmdEse_(new QPushButton(OemToQString(kCaptionEse), this)),
+      lblMsg_(new QLabel(this)),
+      textFont_(ToQFont(font))
 {
     setModal(true);
     ImageSurface& surface = area_->Surface();
@@ -71,10 +72,16 @@ InpFrm::InpFrm(CellGrid& grid, const FontSpec& font)
     templateField->setTextFormat(Qt::PlainText);
     templateField->setAutoFillBackground(true);
     QPalette grey = templateField->palette();
-    grey.setColor(QPalette::Window, kFieldBack);
+    grey.setColor(QPalette::Window, ToQColor(InpColField));
     templateField->setPalette(grey);
     templateField->hide();
     lblVal_.push_back(templateField);
+
+    lblMsg_->setTextFormat(Qt::PlainText);
+    lblMsg_->setAlignment(Qt::AlignCenter);
+    QPalette warning = lblMsg_->palette();
+    warning.setColor(QPalette::WindowText, QColor(176, 0, 0));
+    lblMsg_->setPalette(warning);
 }
 
 // The focus moves while the widgets go; the form must not hear of it then.
@@ -122,6 +129,11 @@ void InpFrm::Build(const ProgramWindow* caller)
 
     cmdRin_->setGeometry(ToPixels({layout_.RinLeft, layout_.ButtonTop, layout_.ButtonWidth, layout_.ButtonHeight}));
     cmdEse_->setGeometry(ToPixels({layout_.EseLeft, layout_.ButtonTop, layout_.ButtonWidth, layout_.ButtonHeight}));
+    lblMsg_->setGeometry(ToPixels(layout_.Message));
+    // The start-up gives labels and text boxes the fonts of their classes;
+    // a value field and the editor over it show one text in one font.
+    lblVal_[0]->setFont(textFont_);
+    txtGet_->setFont(textFont_);
     lblVal_[0]->setGeometry(ToPixels(layout_.Fields[0].Rect));
     CreateFields();
     Sync();
@@ -157,7 +169,6 @@ void InpFrm::CreateFields()
         field->setFrameStyle(templateField->frameStyle());
         field->setTextFormat(Qt::PlainText);
         field->setAutoFillBackground(true);
-        field->setPalette(templateField->palette());
         field->setAlignment((layout_.Fields[i].RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         field->setGeometry(ToPixels(layout_.Fields[i].Rect));
         field->installEventFilter(this);
@@ -176,14 +187,20 @@ void InpFrm::DestroyFields()
     lblVal_[0]->hide();
 }
 
-// Shows the form's state: the fields' texts and the editor's row, text and
-// background.
+// Shows the form's state: the fields' texts and colours, the editor's row,
+// text and background, and the refusal's line.
 void InpFrm::Sync()
 {
-    for (std::size_t i = 1; i < lblVal_.size(); ++i)
-        lblVal_[i]->setText(OemToQString(form_->FieldText(static_cast<int>(i))));
+    for (std::size_t i = 1; i < lblVal_.size(); ++i) {
+        QLabel* field = lblVal_[i];
+        field->setText(OemToQString(form_->FieldText(static_cast<int>(i))));
+        QPalette back = lblVal_[0]->palette();
+        back.setColor(QPalette::Window, ToQColor(form_->FieldBack(static_cast<int>(i))));
+        field->setPalette(back);
+    }
+    lblMsg_->setText(OemToQString(form_->Refusal()));
     const auto row = static_cast<std::size_t>(form_->InpRow());
-    txtGet_->setGeometry(ToPixels(EditorRect(layout_.Fields[row].Rect, grid_)));
+    txtGet_->setGeometry(ToPixels(EditorRect(layout_.Fields[row].Rect)));
     if (QStringToOem(txtGet_->text()) != form_->EditorText())
         txtGet_->setText(OemToQString(form_->EditorText()));
     QPalette back = txtGet_->palette();
@@ -256,10 +273,14 @@ void InpFrm::reject()
     QDialog::reject();
 }
 
+// The edges are rounded, not the sizes, so that rectangles that touch in
+// twips touch in pixels too and never overlap by a rounding.
 QRect InpFrm::ToPixels(const InpRect& rect) const
 {
     const double tx = screen_.TwipsPerPixelX;
     const double ty = screen_.TwipsPerPixelY;
-    return {TwipsToPixels(rect.Left, tx), TwipsToPixels(rect.Top, ty), TwipsToPixels(rect.Width, tx),
-            TwipsToPixels(rect.Height, ty)};
+    const int left = TwipsToPixels(rect.Left, tx);
+    const int top = TwipsToPixels(rect.Top, ty);
+    return {left, top, TwipsToPixels(rect.Left + rect.Width, tx) - left,
+            TwipsToPixels(rect.Top + rect.Height, ty) - top};
 }

@@ -3,7 +3,10 @@
 // shows the descriptor's labels, frames and titles on a persistent image,
 // one value field per row and the editing box over the row being edited.
 // Every key, click and focus change goes to InpForm (shell/inp_form.h),
-// and the window then shows what the form holds.
+// and the window then shows what the form holds: the fields' texts and
+// colours, the editor, and the line that says why a value was refused. The
+// fields and the editor show their text in the form's own font, the one
+// its grid is measured in.
 //
 // The buttons take the focus from the keyboard only, so a click on
 // "&Rinuncia" never validates the row being edited and a click on "&Esegui"
@@ -11,6 +14,7 @@
 // (Tab) validates the row; a message box opening or the window losing
 // activation does not.
 #include <QDialog>
+#include <QFont>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -42,6 +46,8 @@ public:
     QPushButton* cmdRin() const { return cmdRin_; }
     // Element 0 is the hidden template; 1..n exist while the form is open.
     const std::vector<QLabel*>& lblVal() const { return lblVal_; }
+    // The line below the buttons that tells why a value was refused.
+    QLabel* lblMsg() const { return lblMsg_; }
     ImageView* Area() const { return area_; }
 
 public:
@@ -68,7 +74,9 @@ private:
     QLineEdit* txtGet_;
     QPushButton* cmdRin_;
     QPushButton* cmdEse_;
+    QLabel* lblMsg_;
     std::vector<QLabel*> lblVal_;
+    QFont textFont_;
     WindowLock* callerLock_ = nullptr;
     InpForm* form_ = nullptr;
     InpLayout layout_;

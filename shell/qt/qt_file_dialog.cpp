@@ -1,16 +1,41 @@
 #include "shell/qt/qt_file_dialog.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTreeView>
 
 #include "platform/qt/oem_text.h"
+#include "shell/qt/file_dialog_columns.h"
 
 QtFileDialog::QtFileDialog(QWidget* owner) : owner_(owner) {}
+
+namespace {
+
+// The detail view shows name, size and date, each as wide as its header and
+// its texts. Qt names the type of a file by its MIME type, in English and
+// often wrongly (a data file ".dat" is a MATLAB file), so that column goes.
+void ShowFileColumns(QFileDialog& dialog)
+{
+    dialog.setProxyModel(new FileDialogColumns(&dialog));
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    view->setColumnHidden(FileDialogColumns::kType, true);
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(FileDialogColumns::kName, QHeaderView::Stretch);
+    header->setSectionResizeMode(FileDialogColumns::kSize, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(FileDialogColumns::kDate, QHeaderView::ResizeToContents);
+}
+
+}  // namespace
 
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogSettings& settings, FileDialogMode mode)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    ShowFileColumns(dialog);
     dialog.setWindowTitle(OemToQString(settings.Title));
     // A name that does not exist is accepted also when opening: the chooser
     // itself asks the user what to do about it.

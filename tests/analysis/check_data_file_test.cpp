@@ -120,6 +120,24 @@ TEST(CheckDataFile, CountLineWithTenAndALetterKeepsTheDeclaredCount)
     EXPECT_EQ(check.Valid, 2);
 }
 
+// A line longer than a line is read is an error of its own; a "%" comment
+// stays a comment however long it is.
+TEST(CheckDataFile, LineTooLongToReadIsAnError)
+{
+    const auto path = std::filesystem::temp_directory_path() / "torvan_check_long_line.dat";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "%" << std::string(40000, 'c') << "\r\nx\r\ny\r\n2\r\n1 2 3\r\n" << std::string(40000, ' ')
+            << "4 5 6\r\n7 8 9\r\n";
+    }
+    int errFlag = 0;
+    const DataFileCheck check = CheckDataFile(path.string(), errFlag);
+    std::filesystem::remove(path);
+    EXPECT_EQ(errFlag, kErrFail);
+    EXPECT_EQ(check.Valid, 2);
+    EXPECT_EQ(check.ErrText, "***ERR. Linea 6: piu` di 32767 Caratteri\r\n");
+}
+
 TEST(CheckDataFile, MoreThan16383PointsIsAnError)
 {
     const auto path = std::filesystem::temp_directory_path() / "torvan_check_many_points.dat";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_output_window.h"
 #include "state/run_state.h"
+#include "support/fresh_dir.h"
 
 namespace {
 
@@ -104,6 +107,29 @@ TEST_F(ReadCommandTest, InvalidFileWithTheListingOptionShowsEveryError)
     EXPECT_FALSE(state.DatOk);
     EXPECT_EQ(state.DatFile, "Nessuno");
     EXPECT_EQ(state.DatOld.N, 0);
+}
+
+// A file of many bad lines gives the output window the first errors whole
+// and one line for the rest, never a listing as long as the file.
+TEST_F(ReadCommandTest, ListingOfAFileOfManyBadLinesIsCapped)
+{
+    const auto dir = FreshTestDir("read_cmd_");
+    const std::string file = (dir / "bad.dat").string();
+    {
+        std::ofstream bad(file, std::ios::binary);
+        bad << "x\r\ny\r\n3\r\n";
+        for (int i = 0; i < 100000; ++i)
+            bad << "1 2\r\n";
+    }
+    state.ShowErrList = true;
+    dialog.Answers.push_back(file);
+    MenDatLet_Click(state, box, out, main, dialog);
+    ASSERT_EQ(out.Calls.size(), 1u);
+    const std::string& text = out.Calls[0].Text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 301);
+    EXPECT_TRUE(text.starts_with("***ERR. Linea 4: 1 2\r\n   le linee Dati DEVONO contenere  3 dati.\r\n"));
+    EXPECT_TRUE(text.ends_with("***ERR. Linea 153: 1 2\r\n   le linee Dati DEVONO contenere  3 dati.\r\n"
+                               "***ERR. Altri 99851 Errori NON Elencati\r\n"));
 }
 
 TEST_F(ReadCommandTest, CountDifferentFromPointsIsAWarning)

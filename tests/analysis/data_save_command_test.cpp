@@ -80,6 +80,17 @@ TEST_F(SaveCommandTest, NewFileIsWrittenAndNothingElseChanges)
     EXPECT_EQ(state.ErrFlag, 0);
 }
 
+TEST_F(SaveCommandTest, ANameWithoutExtensionIsSavedAsADataFile)
+{
+    const std::string typed = (dir / "misure").string();
+    Existing("misure");
+    dialog.Answers.push_back(typed);
+    Save();
+    EXPECT_TRUE(box.Calls.empty()) << "the file without extension is another file";
+    EXPECT_EQ(Contents(typed + ".DAT"), DataFileText(state.Data));
+    EXPECT_EQ(Contents(typed), "old");
+}
+
 TEST_F(SaveCommandTest, ExistingFileIsReplacedOnlyAfterYes)
 {
     const std::string file = Existing("c.dat");
@@ -153,11 +164,18 @@ TEST_F(SaveCommandTest, ADeviceIsNoFileToSaveInto)
 {
     if (!fs::exists("/dev/full"))
         GTEST_SKIP() << "no full device";
-    dialog.Answers.push_back("/dev/full");
+    // A data file's name for the full device ("/dev/full" itself would be
+    // saved as /dev/full.DAT).
+    const fs::path full = dir / "pieno.dat";
+    fs::create_symlink("/dev/full", full);
+    dialog.Answers.push_back(full.string());
     box.Answers = {kSi};
     Save();
     ASSERT_EQ(box.Calls.size(), 2u);
-    EXPECT_EQ(box.Calls[1].Msg, "Specificazione File: /dev/full ERRATA!");
+    EXPECT_EQ(box.Calls[1].Msg, "Specificazione File: " + full.string() + " ERRATA!");
+    EXPECT_EQ(box.Calls[1].CmdCap, (std::vector<std::string>{"&Riprova", "&Continua"}));
+    EXPECT_EQ(state.ErrFlag, 0);
+    EXPECT_TRUE(fs::is_symlink(full));
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 

@@ -62,24 +62,24 @@ TEST(ExampleFiles, DataFilesPassTheCheckAndLoadWithTypesetLegends)
     }
 }
 
-// The graph file draws the decay data with the simple reader, which knows
-// no comment lines: it must find the very points that the read command finds.
+// The graph file draws the decay data with the simple reader: it must find
+// the very points that the read command finds.
 TEST(ExampleFiles, TheGraphFilesDataReadsAlikeWithBothReaders)
 {
     RunState checked;
     ReadDataFile(checked, Example("decadimento.dat"), 13, false);
-    RunState simple;
-    ReadPlotDataFile(simple, Example("decadimento.dat"));
-    EXPECT_EQ(simple.ErrFlag, 0);
-    EXPECT_EQ(simple.Data.NDat, checked.Data.NDat);
-    EXPECT_EQ(simple.Data.DatX, checked.Data.DatX);
-    EXPECT_EQ(simple.Data.DatY, checked.Data.DatY);
-    EXPECT_EQ(simple.Data.DatDy, checked.Data.DatDy);
-    EXPECT_EQ(simple.Data.DatLegY, checked.Data.DatLegY);
+    DataSet simple;
+    EXPECT_EQ(ReadPlotDataFile(simple, Example("decadimento.dat")), 0);
+    EXPECT_EQ(simple.NDat, checked.Data.NDat);
+    EXPECT_EQ(simple.DatX, checked.Data.DatX);
+    EXPECT_EQ(simple.DatY, checked.Data.DatY);
+    EXPECT_EQ(simple.DatDy, checked.Data.DatDy);
+    EXPECT_EQ(simple.DatLegY, checked.Data.DatLegY);
 }
 
-// The README's tour: the resonance with its x uncertainties fits the
-// built-in resonance form in two passes and stays at the resonance.
+// The README's second walkthrough: the resonance with its x uncertainties
+// fits the built-in resonance form in two passes and stays at the
+// resonance, with the values and figures the README prints.
 TEST(ExampleFiles, TheResonanceFitsInTwoPasses)
 {
     RunState state = StartedState();
@@ -108,6 +108,18 @@ TEST(ExampleFiles, TheResonanceFitsInTwoPasses)
     EXPECT_NEAR(state.Par.ParErr[2], 0.0073, 0.0005);
     EXPECT_NEAR(state.Par.ParVal[3], 0.300, 0.002);
     EXPECT_GT(state.Data.DatDyEff[7], state.Data.DatDy[7]);  // the steep flank below the peak
+    EXPECT_NEAR(state.Par.ParVal[1], 326.2, 0.5);
+    EXPECT_NEAR(state.Par.ParErr[1], 14.6, 0.3);
+    EXPECT_NEAR(state.Par.ParErr[3], 0.0101, 0.0005);
+    auto shown = [&](const std::string& text) {
+        for (const RecordedText& t : out.surface.Texts())
+            if (t.Text.find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(shown("Completata"));
+    EXPECT_TRUE(shown("0.3298E+00")) << "chi-square per degree of freedom";
+    EXPECT_TRUE(shown("98.4197")) << "confidence level";
 }
 
 TEST(ExampleFiles, FunctionFileCompilesBothFunctions)

@@ -213,6 +213,34 @@ TEST(MinSumSq, TheEvaluationLimitEndsWithResultsButNoVerdict)
     EXPECT_EQ(r.Err.size(), 2u);
 }
 
+// The panel's last figure is the fit's: the polishing steps after the last
+// start are counted on from its iterations, and the result says the same.
+TEST(MinSumSq, TheFinalIterationCountIsTheLastOneTheProgressShowed)
+{
+    const struct {
+        const char* name;
+        ReferenceData data;
+        Model model;
+        std::vector<double> start, e;
+        int maxfun;
+    } cases[] = {
+        {"straight line", LineData(), Line, {1, 1}, Steps({1, 1}), 1000},
+        {"exponential decay", DecayData(), Decay, {-1, 5}, Steps({-1, 5}), 1000},
+        {"evaluation limit", DecayData(), Decay, {-1, 5}, Steps({-1, 5}), 6},
+        {"restarted", LineData(), Line, {1, 1}, {0.5, 2}, 1000},
+    };
+    for (const auto& c : cases) {
+        ModelResiduals fn(c.data, c.model);
+        std::vector<double> x = c.start;
+        std::vector<double> e = c.e;
+        ProgressLog log;
+        const MinSumSqResult r = MinSumSq(fn, fn.Points(), x, e, c.maxfun, 0.5, log);
+        ASSERT_TRUE(r.Completed()) << c.name;
+        ASSERT_FALSE(log.iterations.empty()) << c.name;
+        EXPECT_EQ(r.Iterations, log.iterations.back()) << c.name;
+    }
+}
+
 TEST(MinSumSq, CoarseAccuraciesRestartWithATenthOfTheErrors)
 {
     ModelResiduals fn(LineData(), Line);

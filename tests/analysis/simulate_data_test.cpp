@@ -167,6 +167,9 @@ TEST(SimulateData, GivingUpAtTheCorrectionsOrAFailingModelChangesNothing)
         if (c.Plain.empty()) {
             ASSERT_EQ(s.fakes.Box.Calls.size(), 1u);
             EXPECT_EQ(s.fakes.Box.Calls[0].Title, "Torvan: Simulazione Dati");
+            EXPECT_EQ(s.fakes.Box.Calls[0].Caller, static_cast<const ProgramWindow*>(&s.main));
+            EXPECT_EQ(s.fakes.Box.Calls[0].kOriCen, 0) << "centred over the main window";
+            EXPECT_EQ(s.fakes.Box.Calls[0].kVerCen, 0);
             EXPECT_NE(s.fakes.Box.Calls[0].Msg.find("\r*** Numero di Punti (2)"), std::string::npos);
         } else {
             ASSERT_EQ(s.fakes.Box.Plain.size(), 1u);

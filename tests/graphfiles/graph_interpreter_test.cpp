@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +14,18 @@
 #include "platform/recording_backend.h"
 
 namespace {
+
+// The bytes this process has read from files so far.
+long long BytesReadByThisProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return 0;
+}
 
 // Two devices on recording windows: one runs the graph text, the other is
 // driven by hand with the calls the text stands for.
@@ -82,12 +96,13 @@ TEST_F(GraphRunTest, AFigureWithParametersDrawsWhatTheDeviceCallsDraw)
     EXPECT_EQ(window.Calls, expectedWindow.Calls);
 }
 
-TEST_F(GraphRunTest, DataCommandsSkipCommentsAndDrawThePointsPresent)
+TEST_F(GraphRunTest, DataCommandsSkipCommentsAndReadNumbersInFreeFormat)
 {
     const GraphRunResult r = Run({
         "\\XSCALA(2,20,0,4)",
         "\\YSCALA(2,15,0,10)",
         "\\DATI(comments.dat)",
+        "\\DATI(commas.dat)",
         "\\DATI(" TORVAN_TEST_DATA "/dx.dat)",
         "\\SPEZZATA(comments.dat)",
         "\\YLOG(1)",
@@ -98,6 +113,7 @@ TEST_F(GraphRunTest, DataCommandsSkipCommentsAndDrawThePointsPresent)
     ASSERT_TRUE(expected.VeltXMap(2, 20, 0, 4));
     ASSERT_TRUE(expected.VeltYMap(2, 15, 0, 10));
     const std::vector<double> x{0, 1, 2, 3}, y{0, 2, 4, 9}, dy{0, 0.1, 0.1, 0.2}, none(4);
+    expected.PlotData(x, none, y, dy, 3, false, false, false);
     expected.PlotData(x, none, y, dy, 3, false, false, false);
     expected.PlotData({0, 1, 3}, {0, 0.1, 0.1}, {0, 2, 4}, {0, 0.2, 0.2}, 2, true, false, false);
     expected.VeltDraw({1, 2, 3}, {2, 4, 9}, 3);
@@ -159,18 +175,103 @@ TEST_F(GraphRunTest, EveryLineThatCannotRunIsListedAndTheRunGoesOn)
               "*** Parametri di LINEA Errati\r\n"
               "*** Parametri di XASSE Errati\r\n"
               "*** Parametri di XASSE Errati\r\n"
-              "*** File Dati MANCA.DAT Errato\r\n"
-              "*** File Dati " + [] {
-                  std::string dir = TORVAN_TEST_DATA;
-                  for (char& c : dir)
-                      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                  return dir;
-              }() + " Errato\r\n"
+              "*** File Dati manca.dat Errato\r\n"
+              "*** File Dati " TORVAN_TEST_DATA " Errato\r\n"
               "*** Parametri di SPEZZATA Errati\r\n"
               "*** Parametri di XLOG Errati\r\n"
               "*** Funzione 2*QQ(x) Errata\r\n"
               "*** Funzione 2/x NON Calcolabile in 1 Punti\r\n"
               "*** Parametri di TIPO_LINEA Errati\r\n");
+}
+
+// A sample whose value cannot be computed is a fault of the formula; one
+// that is computed but lies too far off the page to be placed is not, and
+// is counted apart. On XASSE(0, 10), 100 x overflows the exponential for
+// x > 7.0978 (samples 143 to 200: 58 of them); the scale puts 1.4e7 at the
+// edge of any page, which EXP(x*100) passes after x = 0.164 (samples 5 to
+// 142: 138), and EXP(x*10) after x = 1.64 (samples 34 to 200: 167).
+TEST_F(GraphRunTest, FunctionSamplesThatFailAreCountedApartFromThoseOffThePage)
+{
+    const GraphRunResult r = Run({
+        "\\XSCALA(2,20,0,10)",
+        "\\YSCALA(2,15,0,100)",
+        "\\XASSE(0,10,0,5,3,1,t)",
+        "\\FUNZIONE(EXP(x*100))",
+        "\\FUNZIONE(EXP(x*10))",
+        "\\FUNZIONE(LOG(x-5))",
+    });
+    EXPECT_EQ(r.Listing,
+              "*** Funzione EXP(x*100) NON Calcolabile in 58 Punti, Fuori Pagina in 138 Punti\r\n"
+              "*** Funzione EXP(x*10) Fuori Pagina in 167 Punti\r\n"
+              "*** Funzione LOG(x-5) NON Calcolabile in 100 Punti\r\n");
+}
+
+// An x axis takes the function range before it is drawn, so an axis that
+// cannot be drawn (no divisions, or more than 16 bits of them) still sets it.
+TEST_F(GraphRunTest, AnXAxisThatCannotBeDrawnStillSetsTheFunctionRange)
+{
+    const GraphRunResult r = Run({
+        "\\XSCALA(2,20,0,10)",
+        "\\YSCALA(2,15,0,10)",
+        "\\XASSE(0,10,0,0,3,1,t)",
+        "\\FUNZIONE(x)",
+        "\\XASSE(10,2,0,1E6,3,1,t)",
+        "\\FUNZIONE(x)",
+    });
+    EXPECT_EQ(r.Listing, "*** Parametri di XASSE Errati\r\n*** Parametri di XASSE Errati\r\n");
+
+    ASSERT_TRUE(expected.VeltXMap(2, 20, 0, 10));
+    ASSERT_TRUE(expected.VeltYMap(2, 15, 0, 10));
+    ExpectedFunction(0, 10, [](double x) { return x; });
+    ExpectedFunction(2, 10, [](double x) { return x; });
+    EXPECT_EQ(window.Calls, expectedWindow.Calls);
+}
+
+TEST_F(GraphRunTest, ADataFileShortOfNumbersIsListedAndDrawsNothing)
+{
+    for (const char* command : {"DATI", "SPEZZATA", "CURVA"}) {
+        const std::string c = command;
+        const GraphRunResult r = Run({"\\" + c + "(not_numeric.dat)", "\\" + c + "(fewer_points.dat)",
+                                      "\\" + c + "(missing_number.dat)"});
+        EXPECT_EQ(r.Listing,
+                  "*** File Dati not_numeric.dat Errato\r\n"
+                  "*** File Dati fewer_points.dat Errato\r\n"
+                  "*** File Dati missing_number.dat Errato\r\n")
+            << c;
+        EXPECT_TRUE(window.Calls.empty()) << c;
+    }
+}
+
+// Reading the points costs what the points cost: a data command does not read
+// on through the rest of its file, however large that is.
+TEST_F(GraphRunTest, ADataCommandStopsReadingOnceItHasItsPoints)
+{
+    const std::string file = ::testing::TempDir() + "graph_sparse_tail.dat";
+    const std::string head = "x\ny\n2\n1 2 0.1\n2 4 0.1\n";
+    {
+        std::FILE* f = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(head.data(), 1, head.size(), f);
+        std::fclose(f);
+    }
+    constexpr off_t kTail = off_t{64} << 20;
+    ASSERT_EQ(::truncate(file.c_str(), kTail), 0);
+    const long long before = BytesReadByThisProcess();
+    const GraphRunResult r = Run({"\\SPEZZATA(" + file + ")"});
+    const long long read = BytesReadByThisProcess() - before;
+    ::unlink(file.c_str());
+    EXPECT_EQ(r.Listing, "");
+    EXPECT_LT(read, 4 << 20);
+}
+
+TEST_F(GraphRunTest, TheListingKeepsItsFirstErrorsAndCountsTheRest)
+{
+    const std::vector<std::string> lines(1000, "\\CERCHIO(1,2)");
+    const GraphRunResult r = Run(lines);
+    std::string expected;
+    for (int i = 0; i < 300; ++i)
+        expected += "***\\CERCHIO(1,2) Comando Errato\r\n";
+    EXPECT_EQ(r.Listing, expected + "*** Altri 700 Errori NON Elencati\r\n");
 }
 
 TEST_F(GraphRunTest, ADataCommandNeverReadsAFifo)

@@ -81,11 +81,13 @@ TEST(GraParTable, DefinesValidItemsOnlyAndRedefinitionReplaces)
 {
     GraParTable table;
     DefineParamList(table, "a=1, bb=2.5, lungo1=3, 9z=4, c=d, x=5, novalue, =3, big=1e300, E3 = -.5E+01");
-    EXPECT_EQ(table.GraParNames, (std::vector<std::string>{"a", "bb", "E3"}));
+    EXPECT_EQ(table.GraParValues.size(), 3u);
+    EXPECT_EQ(table.Find("a"), 1.0f);
+    EXPECT_EQ(table.Find("bb"), 2.5f);
     EXPECT_EQ(table.Find("E3"), -5.0f);
     DefineParam(table, " a = 7 ");
     EXPECT_EQ(table.Find("a"), 7.0f);
-    EXPECT_EQ(table.GraParNames.size(), 3u);
+    EXPECT_EQ(table.GraParValues.size(), 3u);
     EXPECT_FALSE(table.Find("A"));
     EXPECT_FALSE(table.Find("b"));
     // Values are single precision, as the figure texts write them.

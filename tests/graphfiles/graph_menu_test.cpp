@@ -144,14 +144,20 @@ TEST_F(SaveFigTextTest, ProposesTheDataFileNameWithTheFigureSuffix)
           std::tuple{3, "PROVA_DIF", "differenze\r\n", "TORVAN: Salva File Grafico (Differenze Dati-Funzione)"},
           std::tuple{0, "PROVA_DIF", "tabella\r\n", "TORVAN: Salva File Dati (Differenze Dati-Funzione)"}}) {
         EXPECT_EQ(ProposedFigName("/any/dir/PROVA.DAT", kind), name);
-        const fs::path file = dir / (std::string(name) + std::to_string(kind));
-        dialog.Answers = {file.string()};
+        // The name is taken as proposed; the save adds the kind's extension,
+        // so the differences' figure text and data file are two files.
+        const fs::path typed = dir / name;
+        dialog.Answers = {typed.string()};
         SaveFigText(state, box, main, dialog, kind);
+        const fs::path file = dir / (std::string(name) + (kind == 0 ? ".DAT" : ".GRA"));
         EXPECT_EQ(Contents(file), std::string(text) + "\r\n") << kind;
+        EXPECT_FALSE(fs::exists(typed)) << kind;
         EXPECT_EQ(dialog.Shown.back().Title, title);
         EXPECT_NE(dialog.Shown.back().FileName.find(name), std::string::npos) << dialog.Shown.back().FileName;
         EXPECT_NE(dialog.Shown.back().Filters.at(1).find(kind == 0 ? "DAT" : "GRA"), std::string::npos);
     }
+    EXPECT_EQ(Contents(dir / "PROVA_DIF.GRA"), "differenze\r\n\r\n");
+    EXPECT_TRUE(box.Calls.empty()) << "no file was there to replace";
     EXPECT_TRUE(main.Refreshes.empty());
     EXPECT_FALSE(state.GraFileOk);
 }

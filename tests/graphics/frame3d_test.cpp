@@ -102,6 +102,42 @@ TEST_F(Frame, TickLabelsSitOnTheirAnchorsAsTheirAxisAligns)
     EXPECT_EQ(Texts("b").front().numbers[2], Texts("0").front().numbers[2]) << "all labels at one size";
 }
 
+// Tick labels are plain text at 12 points whatever the page's magnification:
+// a window at zoom 1 shows its page at half size, the printer at full size.
+TEST(FrameLabels, AreTwelvePointsAtEveryZoomWhileTheTitlesFollowThePage)
+{
+    const struct {
+        const char* what;
+        bool printer;
+        float zoom;
+    } cases[] = {
+        {"window at zoom 1", false, 1},
+        {"window at zoom 3", false, 3},
+        {"printer at zoom 1", true, 1},
+    };
+    for (const auto& c : cases) {
+        RecordingBackend backend{c.printer, {20, 28}};
+        VeltCls dev;
+        ASSERT_TRUE(dev.VeltGrStr(backend, "LANDSCAPE", c.zoom)) << c.what;
+        std::vector<std::string> sx{"X", "0", "5", "10"}, sy{"Y", "a", "b"}, sz{"Z", "l", "h"};
+        ASSERT_EQ(dev.VeltFrame3d(14, 10, 60, 30, kVx, kVy, kVz, {0, 5, 10}, {0, 4, 8}, {0, 5}, 3, 3, 2, sx, sy, sz, 3,
+                                  2, 2, false),
+                  Plot3DStatus::Drawn)
+            << c.what;
+        for (const char* label : {"0", "5", "10", "b", "l", "h"}) {
+            const std::vector<std::string> texts = CallsNamed(backend.Calls, std::string("Text Arial '") + label + "'");
+            ASSERT_EQ(texts.size(), 1u) << c.what << " " << label;
+            EXPECT_EQ(ParseCall(texts.front()).numbers[2], 12) << c.what << " " << label;
+        }
+        // The titles are typeset text of 14 points on the page: they follow
+        // the page's magnification on the device.
+        const double pageScale = c.printer ? c.zoom : c.zoom / 2;
+        const std::vector<std::string> title = CallsNamed(backend.Calls, "Text Arial 'X'");
+        ASSERT_EQ(title.size(), 1u) << c.what;
+        EXPECT_DOUBLE_EQ(ParseCall(title.front()).numbers[2], 14 * pageScale) << c.what;
+    }
+}
+
 TEST_F(Frame, TitlesTurnWithTheirEdgeAndAreCentredWhereTheyTurn)
 {
     const struct {

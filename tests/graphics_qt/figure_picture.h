@@ -11,12 +11,13 @@
 #include "platform/qt/printer_graph_backend.h"
 #include "support/pdf_output.h"
 
-// The window's picture in RGB, or a null image when the graph did not start.
-inline QImage DrawOnWindow(const std::function<void(VeltCls&)>& draw)
+// The window's picture in RGB at the given zoom, or a null image when the
+// graph did not start.
+inline QImage DrawOnWindow(const std::function<void(VeltCls&)>& draw, float zoom = 2)
 {
     GraphWindow window;
     VeltCls dev;
-    if (!dev.VeltGrStr(window, "LANDSCAPE", 2)) {
+    if (!dev.VeltGrStr(window, "LANDSCAPE", zoom)) {
         ADD_FAILURE() << "the window did not start";
         return {};
     }

@@ -116,6 +116,17 @@ TEST(FrameRender, OnAWindowEachFigureShowsItsPicture)
     }
 }
 
+// The frame's tick labels are 12 points at every zoom, while its page and
+// titles follow the zoom: the two pictures are kept to be looked at.
+TEST(FrameRender, AFrameAtZoomOneAndTwo)
+{
+    for (const float zoom : {1.0f, 2.0f}) {
+        const QImage picture = DrawOnWindow([](VeltCls& dev) { FramedBox(dev, false); }, zoom);
+        ASSERT_FALSE(picture.isNull()) << zoom;
+        EXPECT_TRUE(picture.save(Shot(zoom == 1 ? "frame-zoom1" : "frame-zoom2", "png"))) << zoom;
+    }
+}
+
 TEST(FrameRender, OnThePrinterEachFigureIsOnePage)
 {
     if (HasSystemPrinter())

@@ -153,6 +153,33 @@ TEST_F(ChooseFileTest, EditAndSaveNeitherCheckNorRemember)
     EXPECT_TRUE(box.Calls.empty());
 }
 
+TEST_F(ChooseFileTest, ASavedNameWithoutExtensionGetsItsKinds)
+{
+    // The kind's extension, not the one of the last file read, which only
+    // chooses what the dialog lists.
+    state.DatExt = "txt";
+    const struct {
+        int kind;
+        std::string chosen, saved;
+    } cases[] = {
+        {kDataFiles, "/d/misure", "/d/misure.DAT"},
+        {kFunctionFiles, "/d/nuove", "/d/nuove.FCN"},
+        {kGraphFiles, "/d/decadimento_FUN", "/d/decadimento_FUN.GRA"},
+        {kGraphFiles, "/d/fig.gra", "/d/fig.gra"},
+        {kDataFiles, "/d/prova.txt", "/d/prova.txt"},
+        {kDataFiles, "/misure.2024/prova", "/misure.2024/prova.DAT"},
+    };
+    for (const auto& c : cases) {
+        dialog.Answers = {c.chosen, c.chosen};
+        Choose(c.kind, kChooseSave);
+        EXPECT_EQ(state.ErrFlag, kErrOk) << c.chosen;
+        EXPECT_EQ(file, c.saved) << c.chosen;
+        // A file to be edited is opened as named: it may exist without one.
+        Choose(c.kind, kChooseEdit);
+        EXPECT_EQ(file, c.chosen) << c.chosen;
+    }
+}
+
 TEST_F(ChooseFileTest, MissingFileAskedAboutThenGivenUp)
 {
     const std::string missing = Dir() + "/manca.dat";

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -194,17 +193,15 @@ TEST_F(EditorSaveTest, AFunctionFileIsCheckedByCompilingItsFunctions)
     EXPECT_FALSE(editor.Shown);
     EXPECT_TRUE(box.Calls.empty());
 
-    OpenOn("errata.fcn", kFunctionFiles, U"a,,b\na*x+b\nnome vuoto\n");
+    fs::create_directories(root / "misure");
+    OpenOn("misure/Errata.fcn", kFunctionFiles, U"a,,b\na*x+b\nnome vuoto\n");
     box.Answers = {kShowErrors};
     Save();
     ASSERT_EQ(box.Calls.size(), 1u);
-    // The checker names the file in upper case; the editor keeps writing to
-    // the file it opened.
-    std::string shown = File();
-    for (char& c : shown)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // The file is named as the user wrote it: on a file system that tells
+    // case apart, its upper-cased name would be another file.
     EXPECT_EQ(box.Calls[0].Title, "TORVAN: Modifica File Funzioni");
-    EXPECT_EQ(box.Calls[0].Msg, "Errori nel File Funzioni: " + shown + " !");
+    EXPECT_EQ(box.Calls[0].Msg, "Errori nel File Funzioni: " + (root / "misure/Errata.fcn").string() + " !");
     EXPECT_EQ(OnDisk(), "a,,b\r\na*x+b\r\nnome vuoto\r\n");
     ASSERT_EQ(out.Calls.size(), 1u);
     EXPECT_EQ(out.Calls[0].Caption, "TORVAN: Lettura File Funzioni - ERRORI");

@@ -36,6 +36,21 @@ TEST(EditorText, LoadingMakesLinesOfEitherLineEnd)
     }
 }
 
+// A file is loaded as it is read, a piece at a time: a CR LF split between
+// two pieces is still one line end.
+TEST(EditorText, LoadingInPiecesGivesTheTextOfTheWholeFile)
+{
+    const std::string file = "a\r\nb\rc\r\r\n\r\nd\r";
+    for (const EdiArea area : {EdiArea::TextBox, EdiArea::PlainText}) {
+        for (std::size_t cut = 0; cut <= file.size(); ++cut) {
+            AreaTextLoader loader(area);
+            loader.Add(std::string_view(file).substr(0, cut));
+            loader.Add(std::string_view(file).substr(cut));
+            EXPECT_EQ(loader.Finish(), LoadAreaText(area, file)) << cut;
+        }
+    }
+}
+
 struct SaveCase {
     const char* Name;
     std::string Area;

@@ -61,19 +61,21 @@ TEST_F(FormFixture, EachKindValidatesItsOwnWay)
         int Row;
         std::string Typed;
         bool Passes;
-        std::string Field;  // what the field shows once the row is left
+        std::string Shown;  // the field once the row is left, or the line that says why it was not
     };
     const std::vector<Case> cases = {
         {1, "2.50", true, "2.5"},
         {1, "  -0.25 ", true, "-.25"},
         {1, "1e-3", true, ".001"},
-        {1, "1/3", false, ""},
-        {1, "abc", false, ""},
-        {1, "2,5", false, ""},  // the point is the decimal separator, whatever the locale
-        {1, "", false, ""},
-        {1, "1e999", false, ""},
+        {1, "1/3", false, kRefusedNumber},
+        {1, "abc", false, kRefusedNumber},
+        {1, "2,5", false, kRefusedComma},  // the point is the decimal separator, whatever the locale
+        {1, " -1,5e3", false, kRefusedComma},
+        {1, "1,234.5", false, kRefusedNumber},
+        {1, "", false, kRefusedNumber},
+        {1, "1e999", false, kRefusedNumber},
         {2, "x*dy+SQR(y)", true, "x*dy+SQR(y)"},
-        {2, "x+z", false, ""},
+        {2, "x+z", false, "Errore nella Definizione di dy"},
         {3, " any text, 2,5 ", true, " any text, 2,5 "},
     };
     for (const Case& c : cases) {
@@ -82,14 +84,40 @@ TEST_F(FormFixture, EachKindValidatesItsOwnWay)
         box.Plain.clear();
         EXPECT_EQ(Enter(c.Row, c.Typed), c.Passes) << c.Typed;
         if (c.Passes) {
-            EXPECT_EQ(form.FieldText(c.Row), c.Field) << c.Typed;
+            EXPECT_EQ(form.FieldText(c.Row), c.Shown) << c.Typed;
             EXPECT_EQ(sound.Beeps, 0) << c.Typed;
+            EXPECT_EQ(form.RefusedRow(), 0) << c.Typed;
+            EXPECT_EQ(form.Refusal(), "") << c.Typed;
         } else {
             EXPECT_EQ(form.InpRow(), c.Row) << c.Typed;
             EXPECT_EQ(form.EditorText(), c.Typed) << c.Typed;  // the user's text stays
             EXPECT_EQ(sound.Beeps, 3) << c.Typed;
+            EXPECT_EQ(form.RefusedRow(), c.Row) << c.Typed;
+            EXPECT_EQ(form.Refusal(), c.Shown) << c.Typed;
+            EXPECT_EQ(form.FieldBack(c.Row), InpColRefused) << c.Typed;
+            EXPECT_EQ(form.EditorBack(), InpColRefused) << c.Typed;
         }
     }
+}
+
+TEST_F(FormFixture, ARefusalShowsUntilTheRowPasses)
+{
+    EXPECT_FALSE(Enter(1, "2,5"));
+    form.SetEditorText("3,5");
+    EXPECT_FALSE(form.cmdEse_Click());  // still refused, still shown
+    EXPECT_EQ(form.Refusal(), kRefusedComma);
+    EXPECT_EQ(form.FieldBack(2), InpColField);
+
+    EXPECT_TRUE(Enter(1, "3.5"));
+    EXPECT_EQ(form.RefusedRow(), 0);
+    EXPECT_EQ(form.Refusal(), "");
+    EXPECT_EQ(form.FieldBack(1), InpColField);
+    EXPECT_EQ(form.EditorBack(), InpColLight);
+
+    EXPECT_FALSE(Enter(2, "x+"));
+    form.Open();  // a new showing starts clean
+    EXPECT_EQ(form.RefusedRow(), 0);
+    EXPECT_EQ(form.Refusal(), "");
 }
 
 TEST_F(FormFixture, AFormulaRowCompilesWithItsPrefixAndNamesTheRowWhenItFails)

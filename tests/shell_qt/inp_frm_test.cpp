@@ -14,9 +14,11 @@
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_sound.h"
 #include "formula/cmp_formula.h"
+#include "platform/qt/qt_color.h"
 #include "platform/qt/screen_metrics.h"
 #include "platform/qt/window_lock.h"
 #include "shell/inp_form.h"
+#include "shell/qt/set_form_fonts.h"
 
 namespace {
 
@@ -130,13 +132,23 @@ TEST_F(InpFrmTest, ACommaIsRefusedWithThreeBeepsAndThePointAccepted)
         EXPECT_EQ(EditorRow(), 1);
         EXPECT_EQ(frm.txtGet()->text(), QStringLiteral("2,5"));
         EXPECT_EQ(sound.Beeps, 3);
+        // The refusal shows: the row in the warning colour and a line saying why.
+        EXPECT_TRUE(frm.lblMsg()->isVisible());
+        EXPECT_EQ(frm.lblMsg()->text(), QString::fromLatin1(kRefusedComma));
+        EXPECT_EQ(frm.txtGet()->palette().color(QPalette::Base), ToQColor(InpColRefused));
+        EXPECT_EQ(frm.lblVal()[1]->palette().color(QPalette::Window), ToQColor(InpColRefused));
+        EXPECT_EQ(frm.lblVal()[2]->palette().color(QPalette::Window), ToQColor(InpColField));
         frm.cmdEse()->click();  // the row still fails: the form stays
         EXPECT_EQ(sound.Beeps, 6);
         EXPECT_TRUE(frm.isVisible());
+        EXPECT_EQ(frm.lblMsg()->text(), QString::fromLatin1(kRefusedComma));
 
         frm.txtGet()->setText(QStringLiteral("2.50"));
         Key(frm.txtGet(), Qt::Key_Down);
         EXPECT_EQ(frm.lblVal()[1]->text(), QStringLiteral("2.5"));
+        EXPECT_EQ(frm.lblMsg()->text(), QString());
+        EXPECT_EQ(frm.lblVal()[1]->palette().color(QPalette::Window), ToQColor(InpColField));
+        EXPECT_EQ(frm.txtGet()->palette().color(QPalette::Base), ToQColor(InpColLight));
         frm.cmdEse()->click();
     });
     EXPECT_TRUE(form.Accepted());
@@ -169,6 +181,8 @@ TEST_F(InpFrmTest, AFailingFormulaShowsItsMessageOnceWhenEseguiIsClicked)
         frm.cmdEse()->click();
         EXPECT_EQ(box.Plain.size(), 1u);
         EXPECT_TRUE(frm.isVisible());
+        EXPECT_EQ(frm.lblMsg()->text(), QStringLiteral("Errore nella Definizione di dy"));
+        EXPECT_EQ(frm.lblVal()[3]->palette().color(QPalette::Window), ToQColor(InpColRefused));
         frm.close();  // through the frame: "&Rinuncia"
     });
     EXPECT_FALSE(form.Accepted());
@@ -217,6 +231,31 @@ TEST_F(InpFrmTest, TabbingOutOfTheEditorValidatesTheRow)
     EXPECT_EQ(desc.Rows[3].InpVal, "x+dy");
     EXPECT_EQ(sound.Beeps, 6);
     EXPECT_EQ(box.Plain.size(), 1u);
+}
+
+// Fields overlapped their neighbours and the editor was lower than a line,
+// so descenders were cut; and the fields took the start-up's label font.
+TEST_F(InpFrmTest, FieldsAndTheEditorHoldWholeLinesInTheFormsFont)
+{
+    SetFormFonts(&frm, kForm);
+    form.Open();
+    Show([&] {
+        const QFont font = frm.txtGet()->font();
+        const QFontMetrics metrics(font);
+        EXPECT_TRUE(QFontInfo(font).fixedPitch());
+        // QLineEdit keeps a pixel above and below its text.
+        EXPECT_GE(frm.txtGet()->height(), metrics.height() + 2);
+        ASSERT_EQ(frm.lblVal().size(), 4u);
+        for (std::size_t i = 1; i < frm.lblVal().size(); ++i) {
+            const QLabel* field = frm.lblVal()[i];
+            EXPECT_EQ(field->font(), font) << i;
+            EXPECT_GE(field->contentsRect().height(), metrics.height()) << i;
+            if (i > 1) {
+                EXPECT_FALSE(field->geometry().intersects(frm.lblVal()[i - 1]->geometry())) << i;
+            }
+        }
+        frm.reject();
+    });
 }
 
 TEST_F(InpFrmTest, TheFormKeepsItsSize)

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "fakes/fake_file_dialog.h"
@@ -203,6 +204,17 @@ TEST(TorvanWindow, ClosingTheMainWindowClosesEveryOtherWindow)
     EXPECT_FALSE(s.window.isVisible());
     EXPECT_FALSE(output.isVisible());
     EXPECT_FALSE(hiddenDialog.isVisible());
+}
+
+// The run ends when the main window closes: the event loop returns at once,
+// with nothing left to wait for.
+TEST(TorvanWindow, TheRunEndsWhenTheMainWindowCloses)
+{
+    StartedWindow s;
+    s.window.Form_Load();
+    QTimer::singleShot(0, &s.window, [&] { s.window.close(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(s.window.isVisible());
 }
 
 TEST(TorvanWindow, PanelsShowFileNamesAsWritten)

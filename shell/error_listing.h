@@ -1,0 +1,33 @@
+#pragma once
+// An error listing of bounded size. A file of a million bad lines would make
+// a listing of tens of megabytes that no one reads and that the output
+// window cannot hold; the listing keeps its first errors whole, counts the
+// others, and ends with one line that says how many more there were.
+#include <string>
+#include <string_view>
+
+class ErrorListing {
+public:
+    // The most lines a listing holds before its closing line.
+    static constexpr int kMaxLines = 300;
+
+    // moreLinePrefix starts the closing line, in the listing's own style.
+    explicit ErrorListing(std::string moreLinePrefix) : prefix_(std::move(moreLinePrefix)) {}
+
+    // One error: its lines, each ending CR LF. Listed while the listing has
+    // room for all of its lines, counted otherwise.
+    void Add(std::string_view lines);
+
+    // The listing, with the closing line when errors were left out; empty
+    // when no error was added.
+    std::string Text() const;
+
+    bool Empty() const { return listed_ == 0 && unlisted_ == 0; }
+
+private:
+    std::string prefix_;
+    std::string text_;
+    int lines_ = 0;
+    int listed_ = 0;
+    long long unlisted_ = 0;
+};
