@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/output_window.h"
+#include "shell/recent_file_check.h"
 #include "shell/recent_files.h"
 #include "state/run_state.h"
 
@@ -40,7 +41,7 @@ bool FileToRead(RunState& state, MessageBox& box, const MainWindow& main, FileDi
         if (recent.Sel < 1 || recent.Sel > recent.N)
             return false;
         file = recent.Entry[recent.Sel];
-        return true;
+        return RecentFileExists(box, main, kTitle, file);
     }
     dialog.Settings.Title = kTitle;
     state.FileKind = kDataFiles;

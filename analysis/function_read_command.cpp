@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/output_window.h"
+#include "shell/recent_file_check.h"
 #include "shell/recent_files.h"
 #include "shell/shell_services.h"
 #include "state/run_state.h"
@@ -26,7 +27,7 @@ bool FileToRead(RunState& state, ShellServices& s, const MainWindow& main, std::
         if (recent.Sel < 1 || recent.Sel > recent.N)
             return false;
         file = recent.Entry[static_cast<std::size_t>(recent.Sel)];
-        return true;
+        return RecentFileExists(s.Box, main, kTitle, file);
     }
     s.Dialog.Settings.Title = kTitle;
     state.FileKind = kFunctionFiles;

@@ -6,7 +6,14 @@
 #include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/recent_files.h"
+#include "shell/recent_file_check.h"
 #include "state/run_state.h"
+
+namespace {
+
+constexpr const char* kReadTitle = "TORVAN: Lettura File Grafico";
+
+}  // namespace
 
 std::string MissingThingsText(bool dataOk, bool modelDefined)
 {
@@ -42,8 +49,10 @@ void MenGraLetFil_Click(RunState& state, MessageBox& box, MainWindow& main, File
     std::string file;
     if (state.GraOld.Sel > 0) {
         file = state.GraOld.Entry[state.GraOld.Sel];
+        if (!RecentFileExists(box, main, kReadTitle, file))
+            state.ErrFlag = kErrFail;
     } else {
-        dialog.Settings.Title = "TORVAN: Lettura File Grafico";
+        dialog.Settings.Title = kReadTitle;
         state.FileKind = kGraphFiles;
         ChooseFile(state, dialog, box, &main, file, state.FileKind, kChooseRead);
     }

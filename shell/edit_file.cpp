@@ -116,6 +116,22 @@ bool MayCreateFile(MessageBox& box, const MainWindow& main, const std::string& f
     return Ask(box, main, "TORVAN: Modifica File", msg, {"  &Si  ", "  &No  "}, 2) == 1;
 }
 
+// A file that exists but cannot be read (no permission, a folder, a FIFO or
+// a device) is named to the user, who would otherwise see nothing happen.
+void TellUnreadable(RunState& state, MessageBox& box, const MainWindow& main, const std::string& file, int kind,
+                    int errorNumber)
+{
+    state.ErrFlag = errorNumber != 0 ? errorNumber : kErrFail;
+    MsgCall call;
+    call.Caller = &main;
+    call.Title = EdiTitle(kind);
+    call.Msg = "FILE " + EdiKindWord(kind) + " " + file + " NON Leggibile!";
+    call.IconNumber = kIconExclamation;
+    call.CmdCap = {"&Continua"};
+    call.CloseAnswer = 1;
+    box.GetMsg(call);
+}
+
 void ShowEditor(RunState& state, EditorWindow& editor, const EdiSession& session, const std::string& text)
 {
     state.EdiFile = session.File;
@@ -169,7 +185,7 @@ void EditFile(RunState& state, ShellServices& s, const MainWindow& main, EditorW
         return;
     }
     if (open.Result == Opening::Failed) {
-        state.ErrFlag = open.ErrorNumber != 0 ? open.ErrorNumber : kErrFail;
+        TellUnreadable(state, s.Box, main, file, kind, open.ErrorNumber);
         return;
     }
     session.Area = AreaForSize(open.Size);
@@ -178,7 +194,7 @@ void EditFile(RunState& state, ShellServices& s, const MainWindow& main, EditorW
     std::string text;
     int errorNumber = 0;
     if (!ReadAreaText(file, session.Area, text, errorNumber)) {
-        state.ErrFlag = errorNumber != 0 ? errorNumber : kErrFail;
+        TellUnreadable(state, s.Box, main, file, kind, errorNumber);
         return;
     }
     ShowEditor(state, editor, session, text);

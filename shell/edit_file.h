@@ -16,8 +16,8 @@ std::string EdiTitle(int kind);
 
 // Opens file (FileKind kind) in the editor. A file that does not exist is
 // offered to be created; one over 40000 bytes is edited in the plain-text
-// area after a question. ErrFlag: the system's error number when the file
-// exists but cannot be read.
+// area after a question. A file that exists but cannot be read is named in
+// a message; ErrFlag then holds the system's error number.
 void EditFile(RunState& state, ShellServices& s, const MainWindow& main, EditorWindow& editor,
               const std::string& file, int kind);
 

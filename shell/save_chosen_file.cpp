@@ -42,8 +42,8 @@ SaveNext SaveChosenFile(MessageBox& box, const MainWindow& main, const std::stri
     const FileWrite result = write();
     if (result == FileWrite::Ok)
         return SaveNext::Done;
-    // Only a name that can be no file is a wrong specification; a folder
-    // that refuses the file, a full disk or a failed rename is a failed write.
+    // Only a name that can be no file is called a wrong name; a folder that
+    // refuses the file, a full disk or a failed rename is a failed write.
     const bool badName = result == FileWrite::BadName || result == FileWrite::NotRegular;
     const std::string text =
         badName ? "Specificazione File: " + file + " ERRATA!" : "Scrittura del File: " + file + " NON Riuscita!";

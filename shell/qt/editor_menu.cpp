@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "shell/edit_file.h"
+#include "shell/editor_leave.h"
 #include "shell/menu_tree.h"
 #include "shell/qt/frm_edi.h"
 #include "shell/qt/torvan_window.h"
@@ -18,4 +19,5 @@ void ConnectEditorMenus(Torvan& main, RunState& state, ShellServices& s, FrmEdi&
     QObject::connect(main.Action(MenuItem::MenGraModFil), &QAction::triggered, &main,
                      [&] { MenGraModFil_Click(state, s, main, editor); });
     editor.SetSaveAndExit([&, checkSavedFile] { MnuFilSav_Click(state, s.Box, s.Out, editor, checkSavedFile); });
+    editor.SetMayLeave([&] { return MayLeaveEditor(s.Box, editor); });
 }

@@ -71,6 +71,9 @@ FrmEdi::FrmEdi(QWidget* main, WindowLock& mainLock, const FontSpec& textFont)
     first->installEventFilter(this);
     LblChr_.push_back(first);
     BuildMenus();
+    // Closing the main window ends the program and closes the editor with it.
+    if (main_)
+        main_->installEventFilter(this);
 }
 
 void FrmEdi::BuildMenus()
@@ -227,6 +230,8 @@ void FrmEdi::LayOutPanel()
 
 bool FrmEdi::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == main_ && event->type() == QEvent::Close)
+        programEnding_ = true;
     if (event->type() == QEvent::MouseButtonRelease) {
         for (std::size_t i = 0; i < LblChr_.size(); ++i) {
             if (LblChr_[i] == watched && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -286,8 +291,8 @@ void FrmEdi::MnuModInc_Click()
     Insert(PasteInsertion(text.toStdU32String(), static_cast<std::size_t>(EdCtl()->textCursor().selectionStart())));
 }
 
-// The printout is in the text font, whichever area is shown; a failed
-// print leaves nothing to undo.
+// The printout is in the text font, whichever area is shown; the printer
+// reports how it ended, and a failed print leaves nothing to undo.
 void FrmEdi::MnuPri_Click()
 {
     PrintText(EdCtl()->toPlainText(), ToQFont(textFont_));
@@ -314,14 +319,20 @@ void FrmEdi::keyPressEvent(QKeyEvent* event)
     }
     if (FraIns_->isVisible())
         LblChr_Click(kPanelCells - 1);
-    else
-        close();
+    else if (!mayLeave_ || mayLeave_())
+        Close();
 }
 
-// Closing through the frame (or with Escape) leaves like "&Rinuncia e Esci",
-// so the main window is never left disabled.
+// Closing through the frame leaves like "&Rinuncia e Esci", so the main
+// window is never left disabled; with unsaved changes only after the user
+// agreed. The end of the program (the main window closing every window)
+// asks nothing.
 void FrmEdi::closeEvent(QCloseEvent* event)
 {
+    if (!programEnding_ && mayLeave_ && !mayLeave_()) {
+        event->ignore();
+        return;
+    }
     Close();
     event->accept();
 }

@@ -2,7 +2,8 @@
 // The editor: one top-level window for the whole run, hidden when it
 // closes. While it is open it holds the main window disabled through the
 // main window's lock; it gives the lock back on every way out, the frame
-// and Escape included (they leave like "&Rinuncia e Esci"). The rules of
+// and Escape included (they leave like "&Rinuncia e Esci", after asking when
+// the text holds unsaved changes). The rules of
 // loading, saving and inserting characters are the engine's; the window
 // shows the text and hands the user's actions to them.
 #include <QLabel>
@@ -41,6 +42,8 @@ public:
 
     // What "&Salva e Esci" runs.
     void SetSaveAndExit(std::function<void()> save) { saveAndExit_ = std::move(save); }
+    // What Escape and the frame ask before they leave: true to leave.
+    void SetMayLeave(std::function<bool()> mayLeave) { mayLeave_ = std::move(mayLeave); }
 
     // The layout, on every activation of the window.
     void Form_Activate();
@@ -89,4 +92,6 @@ private:
     QMenu* MnuMod_ = nullptr;
     QAction* MnuModInc_ = nullptr;
     std::function<void()> saveAndExit_;
+    std::function<bool()> mayLeave_;
+    bool programEnding_ = false;
 };

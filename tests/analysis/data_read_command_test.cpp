@@ -159,18 +159,24 @@ TEST_F(ReadCommandTest, RecentEntryReadsItsFileAgainAndStandsTwice)
     EXPECT_EQ(state.DatOld.Sel, 0);
 }
 
-TEST_F(ReadCommandTest, RecentEntryWhoseFileVanishedIsAnInvalidFile)
+TEST_F(ReadCommandTest, RecentEntryWhoseFileVanishedSaysItNoLongerExists)
 {
     Read("smallest.dat");
-    state.DatOld.Entry[1] = Fixture("no_such_file.dat");
-    state.ShowErrList = true;
-    MenDatOld_Click(state, box, out, main, dialog, 0);
-    ASSERT_EQ(out.Calls.size(), 1u);
-    EXPECT_EQ(out.Calls[0].Text,
-              "***ERR. un File Dati DEVE Contenere almeno 5 Linee\r\n"
-              "***ERR. un File Dati DEVE Contenere almeno 2 Linee di Dati\r\n");
-    EXPECT_EQ(state.DatFile, Fixture("smallest.dat"));
-    EXPECT_EQ(state.DatOld.Sel, 0);
+    const std::string gone = Fixture("no_such_file.dat");
+    state.DatOld.Entry[1] = gone;
+    for (const bool listing : {true, false}) {
+        state.ShowErrList = listing;
+        box.Calls.clear();
+        MenDatOld_Click(state, box, out, main, dialog, 0);
+        EXPECT_TRUE(out.Calls.empty()) << listing;
+        ASSERT_EQ(box.Calls.size(), 1u) << listing;
+        EXPECT_EQ(box.Calls[0].Msg, "FILE " + gone + " NON Esistente!");
+        EXPECT_EQ(box.Calls[0].Title, "TORVAN: Lettura File Dati");
+        EXPECT_EQ(box.Calls[0].CmdCap, std::vector<std::string>{"&Continua"});
+        EXPECT_EQ(state.DatFile, Fixture("smallest.dat"));
+        EXPECT_EQ(state.DatOld.N, 1);
+        EXPECT_EQ(state.DatOld.Sel, 0);
+    }
 }
 
 TEST_F(ReadCommandTest, CancelledDialogChangesNothingButTheRefresh)

@@ -173,6 +173,9 @@ TEST_F(SaveCommandTest, ADeviceIsNoFileToSaveInto)
     Save();
     ASSERT_EQ(box.Calls.size(), 2u);
     EXPECT_EQ(box.Calls[1].Msg, "Specificazione File: " + full.string() + " ERRATA!");
+    EXPECT_EQ(box.Calls[1].CmdCap, (std::vector<std::string>{"&Riprova", "&Continua"}));
+    EXPECT_EQ(state.ErrFlag, 0);
+    EXPECT_TRUE(fs::is_symlink(full));
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 

@@ -107,15 +107,19 @@ TEST_F(FunctionReadTest, InvalidFileWithoutTheListingOptionIsOneMessage)
     EXPECT_EQ(state.ErrFlag, 0);
 }
 
-TEST_F(FunctionReadTest, RecentEntryWhoseFileIsGoneFailsLikeAnInvalidFile)
+TEST_F(FunctionReadTest, RecentEntryWhoseFileIsGoneSaysItNoLongerExists)
 {
+    Read("two_functions.fcn");
+    const std::string gone = Fixture("gone.fcn");
     state.ShowErrList = true;
-    state.FunOld.N = 1;
-    state.FunOld.Entry[1] = Fixture("gone.fcn");
+    state.FunOld.Entry[1] = gone;
     MenFunOld_Click(state, fakes.Services, main, menus, 0);
-    ASSERT_EQ(fakes.Out.Calls.size(), 1u);
-    EXPECT_NE(fakes.Out.Calls[0].Text.find(Fixture("gone.fcn")), std::string::npos);
-    EXPECT_FALSE(state.FunFileOk);
+    EXPECT_TRUE(fakes.Out.Calls.empty());
+    ASSERT_EQ(fakes.Box.Calls.size(), 1u);
+    EXPECT_EQ(fakes.Box.Calls[0].Msg, "FILE " + gone + " NON Esistente!");
+    EXPECT_EQ(fakes.Box.Calls[0].Title, "TORVAN: Lettura File Funzioni");
+    EXPECT_EQ(state.FunFile, Fixture("two_functions.fcn"));
+    EXPECT_EQ(state.FunOld.N, 1);
     EXPECT_EQ(state.FunOld.Sel, 0);
 }
 

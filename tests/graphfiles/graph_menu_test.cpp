@@ -14,6 +14,7 @@
 #include "graphfiles/save_fig_text.h"
 #include "graphfiles/window_menu.h"
 #include "platform/recording_backend.h"
+#include "shell/recent_files.h"
 #include "support/failing_write_calls.h"
 #include "support/fresh_dir.h"
 
@@ -88,6 +89,28 @@ TEST(GraphMenu, ChoosingTheSameGraphFileTwiceListsItTwice)
     EXPECT_EQ(state.ErrFlag, kErrCancelled);
     EXPECT_EQ(main.Refreshes.size(), 3u);
     fs::remove(file);
+}
+
+TEST(GraphMenu, ARecentGraphFileThatVanishedSaysItNoLongerExists)
+{
+    RunState state;
+    FakeMessageBox box;
+    FakeMainWindow main{state};
+    FakeFileDialog dialog;
+    const fs::path dir = FreshTestDir("recent_gra_");
+    const std::string kept = (dir / "resta.gra").string(), gone = (dir / "sparito.gra").string();
+    std::ofstream(kept) << "\\LINEA(0, 0, 1, 1)\r\n";
+    InsertRecent(state.GraOld, gone);
+    dialog.Answers = {kept};
+    MenGraLetFil_Click(state, box, main, dialog);
+    MenGraOld_Click(state, box, main, dialog, 1);
+    ASSERT_EQ(box.Calls.size(), 1u);
+    EXPECT_EQ(box.Calls[0].Msg, "FILE " + gone + " NON Esistente!");
+    EXPECT_EQ(box.Calls[0].Title, "TORVAN: Lettura File Grafico");
+    EXPECT_EQ(state.GraFile, kept);
+    EXPECT_EQ(state.GraOld.N, 2);
+    EXPECT_EQ(state.GraOld.Sel, 0);
+    fs::remove_all(dir);
 }
 
 class SaveFigTextTest : public ::testing::Test {

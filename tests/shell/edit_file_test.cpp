@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 #include "app/input_form_continuation.h"
 #include "fakes/fake_editor_window.h"
@@ -153,12 +154,35 @@ TEST_F(EditFileTest, AMissingFileIsOfferedForCreationAndCreatedOnlyBySaving)
     EXPECT_FALSE(fs::exists(file));
 }
 
-TEST_F(EditFileTest, AFileThatCannotBeOpenedSetsTheErrorNumberQuietly)
+TEST_F(EditFileTest, AFileThatCannotBeReadIsNamedAndOpensNothing)
 {
-    Edit(root.string(), kDataFiles);  // a directory
-    EXPECT_NE(state.ErrFlag, kErrOk);
-    EXPECT_EQ(editor.Opens, 0);
-    EXPECT_TRUE(box.Calls.empty());
+    const std::string locked = MakeFile("chiuso.dat", "segreto\r\n");
+    fs::permissions(locked, fs::perms::none);
+    const std::string fifo = (root / "fifo.dat").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* Name;
+        std::string File;
+    } cases[] = {
+        {"folder", root.string()},
+        {"FIFO", fifo},
+        {"device", "/dev/null"},
+        {"no permission", locked},
+    };
+    for (const auto& c : cases) {
+        if (c.File == locked && std::ifstream(locked).good())
+            continue;  // the superuser reads it all the same
+        box.Calls.clear();
+        state.ErrFlag = kErrOk;
+        Edit(c.File, kDataFiles);
+        EXPECT_NE(state.ErrFlag, kErrOk) << c.Name;
+        EXPECT_EQ(editor.Opens, 0) << c.Name;
+        ASSERT_EQ(box.Calls.size(), 1u) << c.Name;
+        EXPECT_EQ(box.Calls[0].Msg, "FILE Dati " + c.File + " NON Leggibile!") << c.Name;
+        EXPECT_EQ(box.Calls[0].Title, "TORVAN: Modifica File Dati") << c.Name;
+        EXPECT_EQ(box.Calls[0].Caller, &mainWindow) << c.Name;
+        EXPECT_EQ(box.Calls[0].CmdCap, std::vector<std::string>{"&Continua"}) << c.Name;
+    }
 }
 
 TEST_F(EditFileTest, UnsavedEditsAreGivenUpOnlyWhenTheUserSaysSo)

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -26,6 +27,7 @@
 #include "platform/qt/screen_metrics.h"
 #include "platform/qt/window_lock.h"
 #include "shell/edit_file.h"
+#include "shell/editor_leave.h"
 #include "shell/main_window.h"
 #include "shell/shell_services.h"
 #include "state/run_state.h"
@@ -54,6 +56,7 @@ protected:
         main.setGeometry(100, 100, 900, 700);
         main.show();
         editor.SetSaveAndExit([this] { MnuFilSav_Click(state, box, out, editor, CheckSavedFile); });
+        editor.SetMayLeave([this] { return MayLeaveEditor(box, editor); });
     }
 
     std::string MakeFile(const std::string& name, const std::string& bytes)
@@ -272,7 +275,7 @@ TEST_F(FrmEdiTest, ALargeFileGoesToThePlainTextAreaWithTheEditMenu)
     EXPECT_EQ(Area(), editor.TxtEdiOld());
 }
 
-TEST_F(FrmEdiTest, EscapeGivesUpTheCharacterChoiceThenTheEditor)
+TEST_F(FrmEdiTest, EscapeGivesUpTheCharacterChoiceThenAsksBeforeDroppingTheText)
 {
     const std::string file = MakeFile("esc.gra", "PAGINA\r\n");
     Edit(file, kGraphFiles);
@@ -284,11 +287,73 @@ TEST_F(FrmEdiTest, EscapeGivesUpTheCharacterChoiceThenTheEditor)
     EXPECT_TRUE(Area()->isEnabled());
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(Area()->toPlainText(), QStringLiteral("XPAGINA\n"));
+    EXPECT_TRUE(box.Calls.empty());
 
+    // "&No", and closing the question, keep the text.
+    for (const int answer : {2, 0}) {
+        box.Answers.clear();
+        if (answer != 0)
+            box.Answers.push_back(answer);
+        QApplication::sendEvent(&editor, &escape);
+        EXPECT_TRUE(editor.isVisible()) << answer;
+        EXPECT_FALSE(main.isEnabled()) << answer;
+        EXPECT_EQ(Area()->toPlainText(), QStringLiteral("XPAGINA\n"));
+    }
+    ASSERT_EQ(box.Calls.size(), 2u);
+    const MsgCall& question = box.Calls[0];
+    EXPECT_EQ(question.Caller, &editor);
+    EXPECT_EQ(question.Title, "TORVAN: Modifica File Grafico");
+    EXPECT_EQ(question.Msg, "Modifiche NON Salvate: Esco Senza Salvare?");
+    EXPECT_EQ(question.IconNumber, kIconQuestion);
+    EXPECT_EQ(question.CmdCap, (std::vector<std::string>{"&Si", "&No"}));
+
+    box.Answers = {1};  // "&Si"
     QApplication::sendEvent(&editor, &escape);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_TRUE(main.isEnabled());
     EXPECT_EQ(Bytes(file), "PAGINA\r\n");
+}
+
+TEST_F(FrmEdiTest, TheFrameAsksBeforeDroppingTheTextButNotAtTheProgramsEnd)
+{
+    const std::string file = MakeFile("frame.dat", "x\r\n");
+    Edit(file, kDataFiles);
+    Type(QStringLiteral("nuovo "));
+    box.Answers = {2};  // "&No"
+    editor.close();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(Area()->toPlainText(), QStringLiteral("nuovo x\n"));
+    box.Answers = {1};  // "&Si"
+    editor.close();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_EQ(box.Calls.size(), 2u);
+
+    // "&Rinuncia e Esci" is the user's own choice: no question.
+    Edit(file, kDataFiles);
+    Type(QStringLiteral("ancora "));
+    editor.MnuFilRin_Click();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(box.Calls.size(), 2u);
+
+    // Closing the main window ends the program without a question.
+    Edit(file, kDataFiles);
+    Type(QStringLiteral("fine "));
+    QCloseEvent ending;
+    QApplication::sendEvent(&main, &ending);
+    editor.close();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(box.Calls.size(), 2u);
+    EXPECT_EQ(Bytes(file), "x\r\n");
+}
+
+TEST_F(FrmEdiTest, AFileThatCannotBeReadIsNamedAndTheEditorStaysClosed)
+{
+    Edit(dir.path().toStdString(), kFunctionFiles);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(main.isEnabled());
+    ASSERT_EQ(box.Calls.size(), 1u);
+    EXPECT_EQ(box.Calls[0].Msg, "FILE Funzioni " + dir.path().toStdString() + " NON Leggibile!");
 }
 
 class FrmEdiPrint : public FrmEdiTest {
