@@ -20,7 +20,10 @@ bool PrinterGraphBackend::Start(const GraphStart& start)
     DropClip();
     printer_ = NewPrintJob();
     printer_->setPageOrientation(start.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    return painter_.begin(printer_.get());
+    if (!painter_.begin(printer_.get()))
+        return false;
+    PainterOpened(painter_);
+    return true;
 }
 
 SurfaceSize PrinterGraphBackend::Surface() const
@@ -35,14 +38,4 @@ SurfaceSize PrinterGraphBackend::Surface() const
 bool PrinterGraphBackend::EndDocument()
 {
     return painter_.isActive() && painter_.end();
-}
-
-void PrinterGraphBackend::Draw(const std::function<void(QPainter&)>& paint)
-{
-    if (!painter_.isActive())
-        return;
-    painter_.save();
-    ApplyState(painter_);
-    paint(painter_);
-    painter_.restore();
 }
