@@ -88,11 +88,13 @@ public:
     int LineStyle() const override { return 0; }
     void SetClip(const PixelRect&) override {}
     void Line(PixelPoint, PixelPoint) override {}
+    void Lines(const std::vector<PixelPoint>&) override {}
     void Polyline(const std::vector<PixelPoint>& p) override { benchmark::DoNotOptimize(p.data()); }
     void PolyBezier(const std::vector<PixelPoint>&) override {}
     void Path(const std::vector<PixelPoint>& p, PathPaint) override { benchmark::DoNotOptimize(p.data()); }
     void FillSolid(const std::vector<PixelPoint>&, RgbColor) override {}
     void Circle(PixelPoint, double) override {}
+    void Circles(const std::vector<PixelPoint>&, double) override {}
     bool FloodFill(PixelPoint, RgbColor) override { return false; }
     void Text(PixelPoint, const std::string&, const GraphFont&, double) override {}
     PixelPoint TextSize(const std::string&, const GraphFont&) const override { return {}; }

@@ -45,8 +45,7 @@ std::optional<PlotBox> DrawFigure(VeltCls& dev, GraphBackend& surface, const Run
     dev.VeltVaxis(plan.Yi, plan.Yf, plan.Xf, plan.nDivY, -3, false, false, "");
     if (kind == kFigDataModel) {
         const ModelCurve& curve = state.Curve;
-        for (int i = 1; i <= curve.CurveIntervals; ++i)
-            dev.VeltLine(curve.CurveX[i - 1], curve.CurveY[i - 1], curve.CurveX[i], curve.CurveY[i]);
+        dev.VeltLines(curve.CurveX, curve.CurveY, curve.CurveIntervals + 1);
     }
     dev.VeltMakeMark(1.5, 5);
     if (kind == kFigDifferences) {

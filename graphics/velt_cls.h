@@ -89,6 +89,11 @@ public:
     void VeltCurve(const std::vector<double>& x, const std::vector<double>& y, int nPt);
     // One straight line between user points, in the device's line style.
     void VeltLine(double xi, double yi, double xf, double yf);
+    // The straight lines from each of the first np points (x[0], y[0]) ...
+    // to the next, looking exactly as VeltLine draws them one by one, handed
+    // to the device in one call. A point that is not a finite number throws
+    // GraphError before any of them is drawn.
+    void VeltLines(const std::vector<double>& x, const std::vector<double>& y, int np);
     // One segment dashed after the dash state LinPat (graphics/pen_pattern.h),
     // which is left as it stands at the segment's end. A segment of no
     // length draws nothing and leaves the state as it was.
@@ -262,6 +267,11 @@ private:
     // Device pixels per user unit along each axis, unrounded.
     double xPixelsPerUnit() const;
     double yPixelsPerUnit() const;
+
+    // Marks of the current type and size centred on points in device twips,
+    // in their order, in one setting of the device's colours, fill and line,
+    // which are as before afterwards.
+    void DrawMarks(const std::vector<PixelPoint>& centres);
 
     // The edge of the plot area (the clip rectangle, or the surface) that
     // the small values of an axis point to, in device twips.

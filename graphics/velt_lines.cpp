@@ -57,6 +57,20 @@ void VeltCls::VeltLine(double xi, double yi, double xf, double yf)
     VeltLineScr(from.X, from.Y, to.X, to.Y);
 }
 
+void VeltCls::VeltLines(const std::vector<double>& x, const std::vector<double>& y, int np)
+{
+    RequirePoints(x, y, np);
+    if (np < 2)
+        return;
+    std::vector<PixelPoint> points;
+    points.reserve(static_cast<std::size_t>(np));
+    for (int i = 0; i < np; ++i) {
+        const PixelPoint scr = Usr2Scr(x[i], y[i]);
+        points.push_back(Scr2Pixel(scr.X, scr.Y));
+    }
+    VeltDev->Lines(points);
+}
+
 void VeltCls::VeltLineScr(double xi, double yi, double xf, double yf)
 {
     const PixelPoint from = Scr2Pixel(xi, yi);

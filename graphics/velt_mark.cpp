@@ -1,4 +1,5 @@
-// Marks: one shape of the current type and size centred on a user point.
+// Marks: shapes of the current type and size centred on points, one at a
+// time or, for a data plot, a run of them in one setting of the device.
 #include <cmath>
 
 #include "graphics/graph_error.h"
@@ -16,16 +17,24 @@ constexpr int kSolidFill = 0;
 
 void VeltCls::VeltMark(double x, double y)
 {
-    const MarkShapeKind shape = MarkShapeOf(VeltMarkTyp);
-    if (shape == MarkShapeKind::None)
+    if (MarkShapeOf(VeltMarkTyp) == MarkShapeKind::None)
         return;
-    const double X = xUsr2Scr(x);
-    const double Y = yUsr2Scr(y);
+    const PixelPoint centre{xUsr2Scr(x), yUsr2Scr(y)};
+    if (!std::isfinite(centre.X) || !std::isfinite(centre.Y))
+        throw GraphError("mark at a point that is not a number");
+    DrawMarks({centre});
+}
+
+void VeltCls::DrawMarks(const std::vector<PixelPoint>& centres)
+{
+    const MarkShapeKind shape = MarkShapeOf(VeltMarkTyp);
+    if (shape == MarkShapeKind::None || centres.empty())
+        return;
     // The size is measured with the x scale of the page, so a mark keeps its
     // size whatever the user mapping.
     const double R = std::abs(xLog2Scr(VeltMarkDim / 10.0));
-    if (!std::isfinite(X) || !std::isfinite(Y) || !std::isfinite(R))
-        throw GraphError("mark at a point that is not a number");
+    if (!std::isfinite(R))
+        throw GraphError("mark of a size that is not a number");
 
     const RgbColor savedFore = VeltDev->ForeColor();
     const RgbColor savedFill = VeltDev->FillColor();
@@ -36,15 +45,25 @@ void VeltCls::VeltMark(double x, double y)
     VeltFillStyle(kSolidFill);
     VeltFillColor(MarkFilledBlack(VeltMarkTyp) ? kBlack : kWhite);
     if (shape == MarkShapeKind::Circle) {
-        VeltDev->Circle(Scr2Pixel(X, Y), R / ScrW * PixW);
+        std::vector<PixelPoint> pixels;
+        pixels.reserve(centres.size());
+        for (const PixelPoint& c : centres)
+            pixels.push_back(Scr2Pixel(c.X, c.Y));
+        const double radius = R / ScrW * PixW;
+        if (pixels.size() == 1)
+            VeltDev->Circle(pixels.front(), radius);
+        else
+            VeltDev->Circles(pixels, radius);
     } else {
         // The apex-up triangle is outlined in black whatever the colour.
         if (shape == MarkShapeKind::TriangleUp)
             VeltColor(kBlack);
-        std::vector<PixelPoint> corners = MarkVertices(shape, X, Y, R);
-        for (PixelPoint& p : corners)
-            p = {static_cast<double>(xScr2Pixel(p.X)), static_cast<double>(yScr2Pixel(p.Y))};
-        VeltDev->Path(corners, PathPaint::StrokeAndFill);
+        for (const PixelPoint& c : centres) {
+            std::vector<PixelPoint> corners = MarkVertices(shape, c.X, c.Y, R);
+            for (PixelPoint& p : corners)
+                p = {static_cast<double>(xScr2Pixel(p.X)), static_cast<double>(yScr2Pixel(p.Y))};
+            VeltDev->Path(corners, PathPaint::StrokeAndFill);
+        }
     }
     VeltDev->SetLine(savedLineWidth, savedLineStyle);
     VeltFillStyle(savedFillStyle);

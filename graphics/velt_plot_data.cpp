@@ -80,12 +80,18 @@ void VeltCls::PlotData(const std::vector<double>& Xpnt, const std::vector<double
             VeltRefresh();
     }
 
+    // The marks between two refreshes go to the device together.
+    std::vector<PixelPoint> marks;
     for (int i = 1; i <= NumPnt; ++i) {
         const std::optional<double> xv = PlotValue(Xpnt[i], iXLog);
         const std::optional<double> yv = PlotValue(Ypnt[i], iYLog);
         if (xv && yv && Finite(xUsr2Scr(*xv), yUsr2Scr(*yv)))
-            VeltMark(*xv, *yv);
-        if (i % kRefreshEvery == 0)
+            marks.push_back({xUsr2Scr(*xv), yUsr2Scr(*yv)});
+        if (i % kRefreshEvery == 0) {
+            DrawMarks(marks);
+            marks.clear();
             VeltRefresh();
+        }
     }
+    DrawMarks(marks);
 }

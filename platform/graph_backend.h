@@ -98,6 +98,10 @@ public:
     virtual void SetClip(const PixelRect& rect) = 0;
 
     virtual void Line(PixelPoint from, PixelPoint to) = 0;
+    // A Line from every point to the next, in one call: the segments are
+    // neither joined nor capped at the points, so the chain looks exactly
+    // as its lines drawn one by one.
+    virtual void Lines(const std::vector<PixelPoint>& points) = 0;
     virtual void Polyline(const std::vector<PixelPoint>& points) = 0;
     // The first point, then three points (two controls and an end) for
     // every cubic Bezier segment.
@@ -109,6 +113,9 @@ public:
     virtual void FillSolid(const std::vector<PixelPoint>& points, RgbColor color) = 0;
     // A circle outlined in the fore colour and filled with the fill.
     virtual void Circle(PixelPoint centre, double radius) = 0;
+    // A Circle at every centre, in one call and in their order, each one
+    // covering those before it.
+    virtual void Circles(const std::vector<PixelPoint>& centres, double radius) = 0;
     // Flood fill: the pixels joined to the seed (through their four
     // neighbours) that do not have the limit colour, inside the clip, are
     // painted with the fill colour and style; a hatch leaves the pixels

@@ -99,6 +99,7 @@ void RecordingBackend::SetClip(const PixelRect& rect)
 }
 
 void RecordingBackend::Line(PixelPoint from, PixelPoint to) { Record("Line", {from.X, from.Y, to.X, to.Y}); }
+void RecordingBackend::Lines(const std::vector<PixelPoint>& points) { Record("Lines", Coordinates(points)); }
 void RecordingBackend::Polyline(const std::vector<PixelPoint>& points) { Record("Polyline", Coordinates(points)); }
 void RecordingBackend::PolyBezier(const std::vector<PixelPoint>& points)
 {
@@ -115,6 +116,13 @@ void RecordingBackend::FillSolid(const std::vector<PixelPoint>& points, RgbColor
     Record("FillSolid", numbers);
 }
 void RecordingBackend::Circle(PixelPoint centre, double radius) { Record("Circle", {centre.X, centre.Y, radius}); }
+void RecordingBackend::Circles(const std::vector<PixelPoint>& centres, double radius)
+{
+    std::vector<double> numbers{radius};
+    const std::vector<double> coordinates = Coordinates(centres);
+    numbers.insert(numbers.end(), coordinates.begin(), coordinates.end());
+    Record("Circles", numbers);
+}
 
 bool RecordingBackend::FloodFill(PixelPoint seed, RgbColor limit)
 {

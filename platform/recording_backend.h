@@ -32,11 +32,15 @@ public:
     void SetClip(const PixelRect& rect) override;
 
     void Line(PixelPoint from, PixelPoint to) override;
+    // "Lines" and the coordinates of every point.
+    void Lines(const std::vector<PixelPoint>& points) override;
     void Polyline(const std::vector<PixelPoint>& points) override;
     void PolyBezier(const std::vector<PixelPoint>& points) override;
     void Path(const std::vector<PixelPoint>& points, PathPaint paint) override;
     void FillSolid(const std::vector<PixelPoint>& points, RgbColor color) override;
     void Circle(PixelPoint centre, double radius) override;
+    // "Circles", the radius, then the coordinates of every centre.
+    void Circles(const std::vector<PixelPoint>& centres, double radius) override;
     // Recorded; false on a printer, which has no picture to fill.
     bool FloodFill(PixelPoint seed, RgbColor limit) override;
     void Text(PixelPoint topLeft, const std::string& text, const GraphFont& font,

@@ -37,6 +37,7 @@ bool GraphWindow::Start(const GraphStart& start)
                                  twipsPerPixelY_, Qt::white);
     if (picture.isNull())
         return false;
+    ClosePainter();
     picture_ = picture;
     DropClip();
 
@@ -55,8 +56,15 @@ SurfaceSize GraphWindow::Surface() const
             picture_.height() * twipsPerPixelY_};
 }
 
+const QImage& GraphWindow::Picture() const
+{
+    ClosePainter();
+    return picture_;
+}
+
 void GraphWindow::Clear()
 {
+    ClosePainter();
     picture_.fill(Qt::white);
     update();
 }
@@ -69,6 +77,7 @@ bool GraphWindow::FloodFill(PixelPoint seed, RgbColor limit)
 {
     if (picture_.isNull() || !std::isfinite(seed.X) || !std::isfinite(seed.Y))
         return false;
+    ClosePainter();
     QRect bounds = picture_.rect();
     if (Clip())
         bounds &= *Clip();
@@ -105,25 +114,35 @@ void GraphWindow::Show() { show(); }
 
 bool GraphWindow::PrintPicture(bool landscape)
 {
+    ClosePainter();
     return ::PrintPicture(picture_, twipsPerPixelX_, twipsPerPixelY_,
                           landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 bool GraphWindow::EndDocument() { return true; }
 
-void GraphWindow::Draw(const std::function<void(QPainter&)>& paint)
+// The window is marked for repainting when a painter opens: its next paint
+// closes the painter and shows everything drawn until then.
+QPainter* GraphWindow::ActivePainter()
 {
-    if (picture_.isNull())
-        return;
-    QPainter painter(&picture_);
-    ApplyState(painter);
-    paint(painter);
-    painter.end();
+    if (painter_.isActive())
+        return &painter_;
+    if (picture_.isNull() || !painter_.begin(&picture_))
+        return nullptr;
+    PainterOpened(painter_);
     update();
+    return &painter_;
+}
+
+void GraphWindow::ClosePainter() const
+{
+    if (painter_.isActive())
+        painter_.end();
 }
 
 void GraphWindow::paintEvent(QPaintEvent* event)
 {
+    ClosePainter();
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
     painter.drawImage(event->rect().topLeft(), picture_, event->rect());

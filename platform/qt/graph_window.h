@@ -2,6 +2,9 @@
 // A top-level window showing one graph: its picture is a persistent image
 // that the graphics device draws into and that the window paints from, so
 // the figure survives being covered and can be grabbed, copied or printed.
+// One painter stays open on the picture while the graph is drawn; whatever
+// reads or replaces the picture (the window's own painting, a copy, a flood
+// fill, a new graph) closes it first, so it always sees the whole drawing.
 #include <QImage>
 #include <QWidget>
 
@@ -12,7 +15,7 @@ class GraphWindow : public QWidget, public PainterBackend {
 public:
     explicit GraphWindow(QWidget* parent = nullptr);
 
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const;
 
     bool IsPrinter() const override { return false; }
     PageCm PrintableArea() const override;
@@ -30,11 +33,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void Draw(const std::function<void(QPainter&)>& paint) override;
+    QPainter* ActivePainter() override;
     const QPaintDevice* MeasuringDevice() const override { return &picture_; }
 
 private:
+    // Ends the painting of the picture so far; logically const, since the
+    // picture is then only complete.
+    void ClosePainter() const;
+
     QImage picture_;
+    // Declared after the picture, so that it ends before the picture goes.
+    mutable QPainter painter_;
     double twipsPerPixelX_;
     double twipsPerPixelY_;
 };

@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "platform/qt/font_map.h"
 #include "platform/qt/oem_text.h"
@@ -27,6 +28,8 @@ Qt::PenStyle PenStyle(int lineStyle)
                                                          Qt::DashDotLine, Qt::DashDotDotLine};
     return lineStyle >= 0 && lineStyle < 5 ? kStyles.at(static_cast<std::size_t>(lineStyle)) : Qt::SolidLine;
 }
+
+constexpr int kSolidFill = 0;
 
 bool Finite(PixelPoint p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
 
@@ -85,15 +88,50 @@ void PainterBackend::SetLine(int widthPixels, int style)
 void PainterBackend::SetClip(const PixelRect& rect)
 {
     clip_ = QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
+    painterClipStale_ = true;
 }
 
-void PainterBackend::ApplyState(QPainter& painter) const
+void PainterBackend::DropClip()
 {
-    painter.setPen(QPen(ToQColor(fore_), lineWidth_, PenStyle(lineStyle_), Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(FillBrush());
+    clip_.reset();
+    painterClipStale_ = true;
+}
+
+void PainterBackend::PainterOpened(QPainter& painter)
+{
     painter.setBackgroundMode(Qt::TransparentMode);
-    if (clip_)
-        painter.setClipRect(*clip_);
+    painterPen_.reset();
+    painterBrush_.reset();
+    painterClipStale_ = true;
+}
+
+QPainter* PainterBackend::PainterFor(const PenKey& pen, const std::optional<BrushKey>& brush)
+{
+    QPainter* painter = ActivePainter();
+    if (!painter)
+        return nullptr;
+    if (painterPen_ != pen) {
+        if (pen.Visible) {
+            painter->setPen(QPen(ToQColor(pen.Color), pen.Width, PenStyle(pen.Style),
+                                 pen.FlatEnds ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
+        } else {
+            painter->setPen(Qt::NoPen);
+        }
+        painterPen_ = pen;
+    }
+    if (brush && painterBrush_ != brush) {
+        painter->setBrush(brush->Visible ? QBrush(ToQColor(brush->Color), BrushStyle(brush->Style))
+                                         : QBrush(Qt::NoBrush));
+        painterBrush_ = brush;
+    }
+    if (painterClipStale_) {
+        if (clip_)
+            painter->setClipRect(*clip_);
+        else
+            painter->setClipping(false);
+        painterClipStale_ = false;
+    }
+    return painter;
 }
 
 QBrush PainterBackend::FillBrush() const { return QBrush(ToQColor(fill_), BrushStyle(fillStyle_)); }
@@ -102,19 +140,32 @@ void PainterBackend::Line(PixelPoint from, PixelPoint to)
 {
     if (!Finite(from) || !Finite(to))
         return;
-    Draw([&](QPainter& painter) {
-        QPen pen = painter.pen();
-        pen.setCapStyle(Qt::FlatCap);
-        painter.setPen(pen);
-        painter.drawLine(QPointF(from.X, from.Y), QPointF(to.X, to.Y));
-    });
+    if (QPainter* painter = PainterFor(LinePen(), std::nullopt))
+        painter->drawLine(QPointF(from.X, from.Y), QPointF(to.X, to.Y));
+}
+
+// Each line is drawn on its own, as Line draws it: on a printed page a chain
+// stroked as one path would cover its shared end points once rather than
+// twice, which shows where the page is rendered with antialiasing.
+void PainterBackend::Lines(const std::vector<PixelPoint>& points)
+{
+    if (points.size() < 2)
+        return;
+    QPainter* painter = PainterFor(LinePen(), std::nullopt);
+    if (!painter)
+        return;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (Finite(points[i - 1]) && Finite(points[i]))
+            painter->drawLine(QPointF(points[i - 1].X, points[i - 1].Y), QPointF(points[i].X, points[i].Y));
+    }
 }
 
 void PainterBackend::Polyline(const std::vector<PixelPoint>& points)
 {
     if (points.size() < 2 || !AllFinite(points))
         return;
-    Draw([&](QPainter& painter) { painter.drawPolyline(ToPolygon(points)); });
+    if (QPainter* painter = PainterFor(OutlinePen(), std::nullopt))
+        painter->drawPolyline(ToPolygon(points));
 }
 
 void PainterBackend::PolyBezier(const std::vector<PixelPoint>& points)
@@ -126,38 +177,41 @@ void PainterBackend::PolyBezier(const std::vector<PixelPoint>& points)
         path.cubicTo(QPointF(points[i].X, points[i].Y), QPointF(points[i + 1].X, points[i + 1].Y),
                      QPointF(points[i + 2].X, points[i + 2].Y));
     }
-    Draw([&](QPainter& painter) { painter.strokePath(path, painter.pen()); });
+    if (QPainter* painter = PainterFor(OutlinePen(), std::nullopt))
+        painter->strokePath(path, painter->pen());
 }
 
 void PainterBackend::Path(const std::vector<PixelPoint>& points, PathPaint paint)
 {
     if (points.size() < 2 || !AllFinite(points))
         return;
-    Draw([&](QPainter& painter) {
-        if (paint == PathPaint::Fill)
-            painter.setPen(Qt::NoPen);
-        if (paint == PathPaint::Stroke)
-            painter.setBrush(Qt::NoBrush);
-        painter.drawPolygon(ToPolygon(points));
-    });
+    const PenKey pen = paint == PathPaint::Fill ? PenKey{} : OutlinePen();
+    const BrushKey brush = paint == PathPaint::Stroke ? BrushKey{} : FillBrushKey();
+    if (QPainter* painter = PainterFor(pen, brush))
+        painter->drawPolygon(ToPolygon(points));
 }
 
 void PainterBackend::FillSolid(const std::vector<PixelPoint>& points, RgbColor color)
 {
     if (points.size() < 3 || !AllFinite(points))
         return;
-    Draw([&](QPainter& painter) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ToQColor(color));
-        painter.drawPolygon(ToPolygon(points));
-    });
+    if (QPainter* painter = PainterFor(PenKey{}, BrushKey{true, color, kSolidFill}))
+        painter->drawPolygon(ToPolygon(points));
 }
 
-void PainterBackend::Circle(PixelPoint centre, double radius)
+void PainterBackend::Circle(PixelPoint centre, double radius) { Circles({centre}, radius); }
+
+void PainterBackend::Circles(const std::vector<PixelPoint>& centres, double radius)
 {
-    if (!Finite(centre) || !std::isfinite(radius))
+    if (!std::isfinite(radius))
         return;
-    Draw([&](QPainter& painter) { painter.drawEllipse(QPointF(centre.X, centre.Y), radius, radius); });
+    QPainter* painter = PainterFor(OutlinePen(), FillBrushKey());
+    if (!painter)
+        return;
+    for (const PixelPoint& centre : centres) {
+        if (Finite(centre))
+            painter->drawEllipse(QPointF(centre.X, centre.Y), radius, radius);
+    }
 }
 
 void PainterBackend::Text(PixelPoint topLeft, const std::string& text, const GraphFont& font,
@@ -165,13 +219,16 @@ void PainterBackend::Text(PixelPoint topLeft, const std::string& text, const Gra
 {
     if (!Finite(topLeft) || !std::isfinite(angleDegrees))
         return;
-    Draw([&](QPainter& painter) {
-        const QFont qfont = ToGraphFont(font);
-        painter.setFont(qfont);
-        painter.translate(topLeft.X, topLeft.Y);
-        painter.rotate(-angleDegrees);
-        painter.drawText(QPointF(0, QFontMetricsF(qfont, painter.device()).ascent()), ShownText(text, font));
-    });
+    QPainter* painter = PainterFor(OutlinePen(), std::nullopt);
+    if (!painter)
+        return;
+    const QFont qfont = ToGraphFont(font);
+    painter->save();
+    painter->setFont(qfont);
+    painter->translate(topLeft.X, topLeft.Y);
+    painter->rotate(-angleDegrees);
+    painter->drawText(QPointF(0, QFontMetricsF(qfont, painter->device()).ascent()), ShownText(text, font));
+    painter->restore();
 }
 
 PixelPoint PainterBackend::TextSize(const std::string& text, const GraphFont& font) const

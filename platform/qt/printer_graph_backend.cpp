@@ -26,8 +26,10 @@ bool PrinterGraphBackend::Start(const GraphStart& start)
     DropClip();
     job_ = std::make_unique<PrintJob>();
     job_->Printer()->setPageOrientation(start.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (job_->Ready() && painter_.begin(job_->Printer()))
+    if (job_->Ready() && painter_.begin(job_->Printer())) {
+        PainterOpened(painter_);
         return true;
+    }
     return job_->Finish(false);
 }
 
@@ -44,14 +46,4 @@ SurfaceSize PrinterGraphBackend::Surface() const
 bool PrinterGraphBackend::EndDocument()
 {
     return EndPage();
-}
-
-void PrinterGraphBackend::Draw(const std::function<void(QPainter&)>& paint)
-{
-    if (!painter_.isActive())
-        return;
-    painter_.save();
-    ApplyState(painter_);
-    paint(painter_);
-    painter_.restore();
 }

@@ -36,7 +36,7 @@ public:
     bool EndDocument() override;
 
 protected:
-    void Draw(const std::function<void(QPainter&)>& paint) override;
+    QPainter* ActivePainter() override { return painter_.isActive() ? &painter_ : nullptr; }
     const QPaintDevice* MeasuringDevice() const override { return job_ ? job_->Printer() : nullptr; }
 
 private:

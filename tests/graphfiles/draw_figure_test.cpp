@@ -41,7 +41,7 @@ TEST_F(DrawFigure_, DataFigureHasItsCaptionAxesClipAndOneMarkPerPoint)
     const RecordedCall clip = ParseCall(clips.back());
     EXPECT_NEAR(clip.numbers[0], dev.xUsr2Pixel(1), 1);
     EXPECT_NEAR(clip.numbers[2], dev.xUsr2Pixel(3), 1);
-    EXPECT_EQ(CallsNamed(calls, "Circle").size(), 3u);
+    EXPECT_EQ(CircleCentres(calls).size(), 3u);
     // The plot box: 5 cm from the left, 2 cm from the right.
     EXPECT_NEAR(dev.xUsr2Log(1), dev.XlLog + 5, 1e-4);
     EXPECT_NEAR(dev.xUsr2Log(3), dev.XrLog - 2, 1e-4);
@@ -55,7 +55,7 @@ TEST_F(DrawFigure_, ModelIsSampledOverTheRoundedRangeBeforeTheClip)
     for (const auto& [points, samples] : {std::pair{3, 51}, {10, 51}, {40, 81}}) {
         state = FigureState(points);
         window.Calls.clear();
-        const std::vector<std::string> calls = Draw(2);
+        const std::vector<std::string> calls = WithChainsAsLines(Draw(2));
         EXPECT_EQ(state.Curve.CurveIntervals + 1, samples) << points;
         // Over the rounded range: from the first data point or before it to
         // the last one or beyond.
@@ -93,7 +93,7 @@ TEST_F(DrawFigure_, DifferencesFigureDrawsTheZeroLineAndNoXBars)
         const bool horizontal = c.numbers[1] == c.numbers[3];
         EXPECT_FALSE(horizontal && std::abs(std::abs(c.numbers[2] - c.numbers[0]) - bar) <= 2) << line;
     }
-    EXPECT_EQ(CallsNamed(calls, "Circle").size(), 3u);
+    EXPECT_EQ(CircleCentres(calls).size(), 3u);
 }
 
 TEST(ShowGraph, FailedModelSamplesAreDrawnAtZeroUntilTheSixth)

@@ -142,7 +142,7 @@ TEST_F(FigureRoundTrip, DataAndModelFigureRedrawsItsAxesPointsAndModel)
 
     // Direct: axes, the model curve, the clip, the data.
     // Replayed: axes, the clip, the model, the data.
-    const Calls a = Drawn(direct.Calls);
+    const Calls a = WithChainsAsLines(Drawn(direct.Calls));
     const Calls b = Drawn(replayed.Calls);
     const std::size_t clipA = IndexOfClip(a);
     const std::size_t clipB = IndexOfClip(b);
@@ -156,7 +156,7 @@ TEST_F(FigureRoundTrip, DataAndModelFigureRedrawsItsAxesPointsAndModel)
     const std::size_t dataCalls = a.size() - clipA - 1;
     ASSERT_GT(b.size(), clipB + 1 + dataCalls);
     EXPECT_TRUE(SameCalls(Slice(b, b.size() - dataCalls, b.size()), Slice(a, clipA + 1, a.size()))) << "points";
-    EXPECT_EQ(CallsNamed(Slice(b, b.size() - dataCalls, b.size()), "Circle").size(), 5u);
+    EXPECT_EQ(CircleCentres(Slice(b, b.size() - dataCalls, b.size())).size(), 5u);
 
     ExpectStraightLineAcrossTheBox(Slice(b, clipB + 1, b.size() - dataCalls), 2, -0.5);
 }
@@ -187,7 +187,7 @@ TEST_F(FigureRoundTrip, DifferencesFigureRedrawsOnceItsDataFileIsNamed)
     EXPECT_TRUE(SameCalls({b[clipB]}, {a[clipA]})) << "clip";
     EXPECT_TRUE(SameCalls({b[clipB + 1]}, {a[clipA - 1]})) << "zero line";
     EXPECT_TRUE(SameCalls(Slice(b, clipB + 2, b.size()), Slice(a, clipA + 1, a.size()))) << "points";
-    EXPECT_EQ(CallsNamed(b, "Circle").size(), 5u);
+    EXPECT_EQ(CircleCentres(b).size(), 5u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "graphics/graph_error.h"
 #include "graphics/velt_cls.h"
 #include "platform/recording_backend.h"
+#include "recorded_calls.h"
 
 namespace {
 
@@ -104,6 +105,28 @@ TEST_F(Lines, ASegmentFarBeyondThePageDashesOnlyNearIt)
     const std::vector<std::string> lines = DrawnLines();
     EXPECT_GT(lines.size(), 100u);
     EXPECT_LT(lines.size(), 3000u);
+}
+
+TEST_F(Lines, AChainOfLinesIsItsLinesOneByOneInOneCall)
+{
+    const std::vector<double> x{1, 2.5, 4, 4.25};
+    const std::vector<double> y{10, 7.3, 7.3, 12};
+    for (int i = 1; i < 4; ++i)
+        dev.VeltLine(x[i - 1], y[i - 1], x[i], y[i]);
+    const std::vector<std::string> oneByOne = window.Calls;
+    window.Calls.clear();
+    dev.VeltLines(x, y, 4);
+    ASSERT_EQ(window.Calls.size(), 1u);
+    EXPECT_TRUE(window.Calls[0].starts_with("Lines "));
+    EXPECT_EQ(WithChainsAsLines(window.Calls), oneByOne);
+
+    // Fewer than two points draw nothing; a point that is no number or lies
+    // beyond the arrays is refused before anything is drawn.
+    window.Calls.clear();
+    dev.VeltLines(x, y, 1);
+    EXPECT_THROW(dev.VeltLines({1, std::nan(""), 3}, {1, 2, 3}, 3), GraphError);
+    EXPECT_THROW(dev.VeltLines(x, y, 5), GraphError);
+    EXPECT_TRUE(window.Calls.empty());
 }
 
 TEST_F(Lines, ACurveThroughTwoPointsIsAStraightBezierSegment)

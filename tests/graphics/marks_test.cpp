@@ -164,7 +164,7 @@ TEST_F(Plot, BarsThenMarksOnLinearAxes)
             firstMark = i;
     }
     EXPECT_LT(lastLine, firstMark);
-    EXPECT_EQ(CallsNamed(window.Calls, "Circle").size(), 3u);
+    EXPECT_EQ(CircleCentres(window.Calls).size(), 3u);
 
     window.Calls.clear();
     dev.PlotData(x, dx, y, dy, 3, true, false, false);
@@ -200,7 +200,7 @@ TEST_F(Plot, LogarithmicAxisLeavesOutPointsBelowZeroAndCutsBarsAtThePlotArea)
     EXPECT_TRUE(LineAt(lines[5], 5, -1, 5, std::log10(40.0)));
     EXPECT_TRUE(LineAt(lines[6], 5 - 0.075, std::log10(40.0), 5 + 0.075, std::log10(40.0)));
     // the points at 0 and -5 are left out; three marks
-    EXPECT_EQ(CallsNamed(window.Calls, "Circle").size(), 3u);
+    EXPECT_EQ(CircleCentres(window.Calls).size(), 3u);
 }
 
 TEST_F(Plot, WithoutClipALogBarReachesThePageEdge)
@@ -227,7 +227,7 @@ TEST_F(Plot, LogarithmicXAxisWithUncertainties)
     EXPECT_TRUE(LineAt(lines[0], std::log10(50.0), 5, std::log10(150.0), 5));
     // 2 +- 2: the low end 0 goes to the left edge of the page
     EXPECT_NEAR(ParseCall(lines[3]).numbers.at(0), 0, 0.51);
-    EXPECT_EQ(CallsNamed(window.Calls, "Circle").size(), 2u);
+    EXPECT_EQ(CircleCentres(window.Calls).size(), 2u);
 }
 
 TEST_F(Plot, ManyPointsRefreshTheWindowAndShortArraysAreAnError)
@@ -239,7 +239,7 @@ TEST_F(Plot, ManyPointsRefreshTheWindowAndShortArraysAreAnError)
     dev.PlotData(v, v, v, dy, 250, false, false, false);
     EXPECT_EQ(CallsNamed(window.Calls, "Refresh").size(), 4u);
     EXPECT_EQ(Lines().size(), 750u);
-    EXPECT_TRUE(CallsNamed(window.Calls, "Circle").empty());
+    EXPECT_TRUE(CircleCentres(window.Calls).empty());
 
     window.Calls.clear();
     EXPECT_THROW(dev.PlotData(v, v, v, dy, 251, false, false, false), GraphError);
@@ -248,6 +248,43 @@ TEST_F(Plot, ManyPointsRefreshTheWindowAndShortArraysAreAnError)
     EXPECT_TRUE(window.Calls.empty());
     dev.PlotData(v, shortDx, v, dy, 20, false, false, false);  // x uncertainties not read
     EXPECT_FALSE(window.Calls.empty());
+}
+
+TEST_F(Plot, TheMarksBetweenTwoRefreshesGoToTheDeviceTogether)
+{
+    LinearY();
+    const std::vector<double> x(251, 5.0);
+    const std::vector<double> none(251, 0.0);
+    for (const auto& [type, shape] : {std::pair{5, "Circle"}, {3, "Path StrokeAndFill"}}) {
+        window.SetForeColor(255);
+        window.SetFillColor(0xFF0000);
+        window.SetFillStyle(1);
+        window.SetLine(2, 3);
+        window.Calls.clear();
+        dev.VeltMakeMark(1.5, type);
+        dev.PlotData(x, none, x, none, 250, false, false, false);
+        std::vector<std::size_t> marksAtRefresh;
+        std::size_t marks = 0;
+        std::size_t drawings = 0;
+        for (const std::string& call : window.Calls) {
+            if (call == "Refresh")
+                marksAtRefresh.push_back(marks);
+            if (call.starts_with(shape)) {
+                ++drawings;
+                marks += type == 5 ? CircleCentres({call}).size() : 1;
+            }
+        }
+        // The pass of the bars refreshes twice before the first mark.
+        EXPECT_EQ(marksAtRefresh, (std::vector<std::size_t>{0, 0, 100, 200})) << type;
+        EXPECT_EQ(marks, 250u) << type;
+        EXPECT_EQ(drawings, type == 5 ? 3u : 250u) << type;
+        EXPECT_EQ(CallsNamed(window.Calls, "SetFillColor").size(), 6u) << "one setting per run " << type;
+        EXPECT_EQ(window.ForeColor(), 255u) << type;
+        EXPECT_EQ(window.FillColor(), 0xFF0000u) << type;
+        EXPECT_EQ(window.FillStyle(), 1) << type;
+        EXPECT_EQ(window.LineWidth(), 2) << type;
+        EXPECT_EQ(window.LineStyle(), 3) << type;
+    }
 }
 
 TEST_F(Plot, PointsThatAreNotNumbersOrBeyondAnyPixelAreLeftOut)
@@ -263,7 +300,7 @@ TEST_F(Plot, PointsThatAreNotNumbersOrBeyondAnyPixelAreLeftOut)
     // point 1 draws its bar and caps; points 2 to 4 nothing; point 5 has a
     // mark but no bars, its uncertainties being no numbers
     EXPECT_EQ(Lines().size(), 3u);
-    EXPECT_EQ(CallsNamed(window.Calls, "Circle").size(), 2u);
+    EXPECT_EQ(CircleCentres(window.Calls).size(), 2u);
 }
 
 }  // namespace

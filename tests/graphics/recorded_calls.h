@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +39,42 @@ inline std::vector<std::string> CallsNamed(const std::vector<std::string>& calls
     for (const std::string& c : calls) {
         if (c.starts_with(prefix))
             out.push_back(c);
+    }
+    return out;
+}
+
+// The centres of the circles drawn one by one ("Circle x y r") and in runs
+// ("Circles r x1 y1 x2 y2 ..."), in drawing order.
+inline std::vector<PixelPoint> CircleCentres(const std::vector<std::string>& calls)
+{
+    std::vector<PixelPoint> centres;
+    for (const std::string& c : calls) {
+        const RecordedCall call = ParseCall(c);
+        if (call.name == "Circle" && call.numbers.size() == 3)
+            centres.push_back({call.numbers[0], call.numbers[1]});
+        for (std::size_t k = 1; call.name == "Circles" && k + 1 < call.numbers.size(); k += 2)
+            centres.push_back({call.numbers[k], call.numbers[k + 1]});
+    }
+    return centres;
+}
+
+// The calls with every chain of lines ("Lines x1 y1 x2 y2 ...") written out
+// as the lines it draws ("Line x1 y1 x2 y2", ...).
+inline std::vector<std::string> WithChainsAsLines(const std::vector<std::string>& calls)
+{
+    std::vector<std::string> out;
+    for (const std::string& c : calls) {
+        const RecordedCall call = ParseCall(c);
+        if (call.name != "Lines") {
+            out.push_back(c);
+            continue;
+        }
+        for (std::size_t k = 2; k + 1 < call.numbers.size(); k += 2) {
+            std::ostringstream line;
+            line << std::setprecision(10) << "Line " << call.numbers[k - 2] << ' ' << call.numbers[k - 1] << ' ' << call.numbers[k] << ' '
+                 << call.numbers[k + 1];
+            out.push_back(line.str());
+        }
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QPixmap>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "graphics/velt_cls.h"
@@ -113,6 +114,59 @@ TEST(GraphWindow, NeitherAFarClipNorTheClipOfAnEarlierGraphHidesTheDrawing)
     ASSERT_TRUE(next.VeltGrStr(window, "LANDSCAPE", 1));
     window.Line({0, 50}, {400, 50});
     EXPECT_EQ(window.Picture().pixelColor(200, 50), QColor(Qt::black));
+}
+
+}  // namespace
+
+namespace {
+
+int DrawnPixels(const QImage& picture)
+{
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            drawn += picture.pixelColor(x, y) != QColor(Qt::white);
+    }
+    return drawn;
+}
+
+// A chain of lines and a run of overlapping circles paint exactly what their
+// pieces paint one by one, in thin, wide and dashed pens; the picture shows
+// everything drawn whenever it is read, also between drawings.
+TEST(GraphWindow, ChainsAndRunsPaintAsTheirPiecesOneByOne)
+{
+    std::vector<PixelPoint> chain;
+    for (int i = 0; i <= 300; ++i)
+        chain.push_back({20 + i * 1.37, 150 + 60 * std::sin(i * 0.05) + 0.3 * i});
+    std::vector<PixelPoint> centres;
+    for (int i = 0; i < 400; ++i)
+        centres.push_back({30 + i * 0.61, 200 - i * 0.37 + 0.26 * std::sin(i * 0.7)});
+    for (const auto& [width, style] : {std::pair{1, 0}, {3, 0}, {2, 1}}) {
+        GraphWindow together;
+        GraphWindow oneByOne;
+        VeltCls a;
+        VeltCls b;
+        ASSERT_TRUE(a.VeltGrStr(together, "LANDSCAPE", 1));
+        ASSERT_TRUE(b.VeltGrStr(oneByOne, "LANDSCAPE", 1));
+        for (GraphWindow* window : {&together, &oneByOne}) {
+            window->SetLine(width, style);
+            window->SetFillStyle(0);
+            window->SetFillColor(Rgb(255, 255, 255));
+            window->SetClip({10, 10, 400, 260});
+        }
+        together.Lines(chain);
+        together.Circles(centres, 2.83);
+        for (std::size_t i = 1; i < chain.size(); ++i)
+            oneByOne.Line(chain[i - 1], chain[i]);
+        for (const PixelPoint& centre : centres)
+            oneByOne.Circle(centre, 2.83);
+        const int drawn = DrawnPixels(together.Picture());
+        EXPECT_GT(drawn, 1000) << width << ' ' << style;
+        EXPECT_TRUE(together.Picture() == oneByOne.Picture()) << width << ' ' << style;
+
+        together.Lines({{20, 20}, {380, 20}});
+        EXPECT_GT(DrawnPixels(together.Picture()), drawn) << width << ' ' << style;
+    }
 }
 
 }  // namespace
