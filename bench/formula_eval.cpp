@@ -1,10 +1,12 @@
 // Evaluating a compiled user model once per data point, as a fit does: the
 // variable is stored in the value table and the formula evaluated through
-// the program's own call. The same expressions are measured with muparser in
-// the same run.
+// the program's own call. The same expressions, with the same parameter
+// values over the same abscissae, are measured in the same run with muparser
+// and as native C++ functions, so each time is read as a ratio to theirs.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,18 +17,38 @@
 
 namespace {
 
+using Native = double (*)(double x, const double* p);
+
 struct Model {
     const char* Params;
-    const char* Expression;
+    const char* Expression;  // in the program's language
+    const char* MuExpression;  // the same in muparser's
+    Native Function;
     std::vector<double> Values;
 };
 
-// a*EXP(-x/b)+c, a Gaussian peak and a 5-term polynomial, written so that
-// both evaluators read them (the formula language takes names in any case).
+// An exponential decay, a polynomial of degree 5 with its powers, two
+// elementary functions of one argument each, and 30 operators over 6
+// parameters.
 const Model kModels[] = {
-    {"a,b,c", "a*exp(-x/b)+c", {2.0, 4.0, 0.5}},
-    {"a,b,c", "a*exp(-(x-b)^2/(2*c^2))", {2.0, 4.0, 1.5}},
-    {"a,b,c,d,e", "a+b*x+c*x^2+d*x^3+e*x^4", {1.0, -0.5, 0.25, 0.125, -0.0625}},
+    {"a,b,c", "a*exp(-x/b)+c", "a*exp(-x/b)+c",
+     [](double x, const double* p) { return p[0] * std::exp(-x / p[1]) + p[2]; }, {2.0, 4.0, 0.5}},
+    {"a,b,c,d,e,f", "a+b*x+c*x^2+d*x^3+e*x^4+f*x^5", "a+b*x+c*x^2+d*x^3+e*x^4+f*x^5",
+     [](double x, const double* p) {
+         return p[0] + p[1] * x + p[2] * x * x + p[3] * x * x * x + p[4] * x * x * x * x + p[5] * x * x * x * x * x;
+     },
+     {1.0, -0.5, 0.25, 0.125, -0.0625, 0.01}},
+    {"", "sin(x)*cos(x)+sqr(abs(x))", "sin(x)*cos(x)+sqrt(abs(x))",
+     [](double x, const double*) { return std::sin(x) * std::cos(x) + std::sqrt(std::fabs(x)); }, {}},
+    {"a,b,c,d,e,f",
+     "(a*x+b)*(c*x-d)/(e+f*x*x)+a*b-c/d+(x-a)*(x-b)*(x-c)-f*(x+d)*(x+e)+a/(b+c*x)+e*x",
+     "(a*x+b)*(c*x-d)/(e+f*x*x)+a*b-c/d+(x-a)*(x-b)*(x-c)-f*(x+d)*(x+e)+a/(b+c*x)+e*x",
+     [](double x, const double* p) {
+         const double a = p[0], b = p[1], c = p[2], d = p[3], e = p[4], f = p[5];
+         return (a * x + b) * (c * x - d) / (e + f * x * x) + a * b - c / d + (x - a) * (x - b) * (x - c) -
+                f * (x + d) * (x + e) + a / (b + c * x) + e * x;
+     },
+     {1.5, 0.7, 0.3, 2.0, 1.2, 0.4}},
 };
 
 constexpr int kPoints = 1024;
@@ -36,6 +58,12 @@ std::vector<double> Abscissae()
     std::vector<double> xs(kPoints);
     for (int i = 0; i < kPoints; ++i) xs[static_cast<std::size_t>(i)] = 0.01 * i;
     return xs;
+}
+
+void Finish(benchmark::State& state, const Model& model)
+{
+    state.SetItemsProcessed(state.iterations() * kPoints);
+    state.SetLabel(model.Expression);
 }
 
 void Torvan(benchmark::State& state)
@@ -59,20 +87,19 @@ void Torvan(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
     }
     if (flag != 0) state.SkipWithError("evaluation failed");
-    state.SetItemsProcessed(state.iterations() * kPoints);
-    state.SetLabel(model.Expression);
+    Finish(state, model);
 }
 
 void Muparser(benchmark::State& state)
 {
     const Model& model = kModels[state.range(0)];
-    static const char* const kNames[] = {"a", "b", "c", "d", "e"};
+    static const char* const kNames[] = {"a", "b", "c", "d", "e", "f"};
     std::vector<double> values = model.Values;
     double x = 0;
     mu::Parser parser;
     parser.DefineVar("x", &x);
     for (std::size_t j = 0; j < values.size(); ++j) parser.DefineVar(kNames[j], &values[j]);
-    parser.SetExpr(model.Expression);
+    parser.SetExpr(model.MuExpression);
     const std::vector<double> xs = Abscissae();
     double sum = 0;
     try {
@@ -88,11 +115,29 @@ void Muparser(benchmark::State& state)
         state.SkipWithError(e.GetMsg().c_str());
         return;
     }
-    state.SetItemsProcessed(state.iterations() * kPoints);
-    state.SetLabel(model.Expression);
+    Finish(state, model);
+}
+
+void NativeCpp(benchmark::State& state)
+{
+    const Model& model = kModels[state.range(0)];
+    std::vector<double> values = model.Values;
+    const std::vector<double> xs = Abscissae();
+    Native function = model.Function;
+    // The function is called through a pointer the compiler cannot see
+    // through, as a fit calls its model, with parameters it cannot fold.
+    benchmark::DoNotOptimize(function);
+    double sum = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(values.data());
+        for (double x : xs) sum += function(x, values.data());
+        benchmark::DoNotOptimize(sum);
+    }
+    Finish(state, model);
 }
 
 }  // namespace
 
-BENCHMARK(Torvan)->DenseRange(0, 2);
-BENCHMARK(Muparser)->DenseRange(0, 2);
+BENCHMARK(Torvan)->DenseRange(0, 3);
+BENCHMARK(Muparser)->DenseRange(0, 3);
+BENCHMARK(NativeCpp)->DenseRange(0, 3);

@@ -7,7 +7,7 @@
 #include "formula/instruction.h"
 
 // a raised to b. The small whole powers of polynomial and peak models are
-// taken by multiplication, far cheaper than pow and within a unit or two in
+// taken by multiplication, far cheaper than pow and within a few units in
 // the last place of it. A negative a with a b that is not whole gives NaN.
 inline double FormulaPower(double a, double b)
 {
@@ -16,6 +16,10 @@ inline double FormulaPower(double a, double b)
     if (b == 4) {
         const double square = a * a;
         return square * square;
+    }
+    if (b == 5) {
+        const double square = a * a;
+        return square * square * a;
     }
     return std::pow(a, b);
 }

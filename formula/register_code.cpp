@@ -1,45 +1,52 @@
 #include "formula/register_code.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
-#include "formula/builtin_functions.h"
 #include "formula/builtin_table.h"
 #include "formula/elementary_functions.h"
-#include "formula/operator_value.h"
 
 namespace {
 
-StepKind OperatorKind(std::uint8_t op)
+// The operator op over operands a and b, by where they lie.
+StepKind OperatorKind(std::uint8_t op, std::uint16_t a, std::uint16_t b)
 {
+    const int shape = a == kLastResult ? 1 : b == kLastResult ? 2 : 0;
     switch (op) {
-    case kOpPow: return StepKind::Pow;
-    case kOpMul: return StepKind::Mul;
-    case kOpDiv: return StepKind::Div;
-    case kOpAdd: return StepKind::Add;
-    default: return StepKind::Sub;
+    case kOpMul: return static_cast<StepKind>(static_cast<int>(StepKind::Mul) + shape);
+    case kOpDiv: return static_cast<StepKind>(static_cast<int>(StepKind::Div) + shape);
+    case kOpAdd: return static_cast<StepKind>(static_cast<int>(StepKind::Add) + shape);
+    default: return static_cast<StepKind>(static_cast<int>(StepKind::Sub) + shape);
     }
 }
 
-// The power step for an exponent at entry b: the multiplications when b is
-// a constant that FormulaPower takes by multiplication.
+// The power step for an exponent in register b: the multiplications when b
+// holds a constant that FormulaPower takes by multiplication.
 StepKind PowerKind(std::uint16_t b, const std::vector<double>& values, std::size_t firstConstant)
 {
-    if ((b & kTemporary) != 0 || b < firstConstant) return StepKind::Pow;
+    if (b == kLastResult || b < firstConstant || b >= values.size()) return StepKind::Pow;
     if (values[b] == 2) return StepKind::Square;
     if (values[b] == 3) return StepKind::Cube;
     if (values[b] == 4) return StepKind::Fourth;
+    if (values[b] == 5) return StepKind::Fifth;
     return StepKind::Pow;
 }
 
-// A failing step: sets the flag and gives the value its target keeps. Out of
-// line, so that the test before it stays a branch that is all but never
-// taken: a select there would lengthen every step's chain of dependencies.
-[[gnu::cold, gnu::noinline]] double Refuse(double old, int& flag)
+StepKind ElementaryKind(int f)
 {
-    flag = -1;
-    return old;
+    switch (f) {
+    case kFnAbs: return StepKind::Abs;
+    case kFnSqr: return StepKind::Sqr;
+    case kFnExp: return StepKind::Exp;
+    case kFnLog: return StepKind::Log;
+    case kFnAsin: return StepKind::Asin;
+    case kFnAcos: return StepKind::Acos;
+    case kFnAtan: return StepKind::Atan;
+    case kFnSin: return StepKind::Sin;
+    case kFnCos: return StepKind::Cos;
+    case kFnTan: return StepKind::Tan;
+    case kFnSgn: return StepKind::Sgn;
+    default: return StepKind::Int;
+    }
 }
 
 }  // namespace
@@ -49,11 +56,26 @@ RegisterCode LowerCode(const Code& code, const std::vector<std::uint8_t>& slotMa
 {
     RegisterCode form;
     const std::size_t slots = slotMap.size();
-    if (slots > kMaxSlots ||
-        std::any_of(slotMap.begin(), slotMap.end(), [&](std::uint8_t name) { return name >= values.size(); }))
+    const std::size_t base = values.size();
+    if (slots > kMaxSlots || base + slots >= kLastResult ||
+        std::any_of(slotMap.begin(), slotMap.end(), [&](std::uint8_t name) { return name >= base; }))
         return form;
-    // Where each slot's value lies: its value table entry until written.
+    // Where each slot's value lies: its value table entry until written, the
+    // result of the step before while it is the slot that step wrote.
     std::vector<std::uint16_t> where(slotMap.begin(), slotMap.end());
+    std::size_t lastSlot = slots;
+    // The slots whose value a step wrote and no later step has read yet.
+    std::vector<bool> unread(slots, false);
+    const auto read = [&](std::size_t slot) {
+        unread[slot] = false;
+        if (slot == lastSlot) return kLastResult;
+        const std::uint16_t entry = where[slot];
+        if (entry >= 1 && entry < firstConstant && entry < base &&
+            std::find(form.Inputs.begin(), form.Inputs.end(), entry) == form.Inputs.end())
+            form.Inputs.push_back(entry);
+        return entry;
+    };
+    bool quick = true;
     const std::uint8_t* p = code.data();
     const std::uint8_t* const end = p + code.size();
     while (end - p >= kOperatorLength) {
@@ -64,9 +86,12 @@ RegisterCode LowerCode(const Code& code, const std::vector<std::uint8_t>& slotMa
             first = p[1];
             const std::size_t second = p[2];
             if (op < kOpPow || op > kOpSub || first >= slots || second >= slots) return form;
-            step.A = where[first];
-            step.B = where[second];
-            step.Kind = op == kOpPow ? PowerKind(step.B, values, firstConstant) : OperatorKind(op);
+            // One operand at most is read as the result before: the same
+            // slot twice is read from its register the second time.
+            step.A = read(first);
+            step.B = read(second);
+            if (step.A == kLastResult && step.B == kLastResult) step.B = where[second];
+            step.Kind = op == kOpPow ? PowerKind(step.B, values, firstConstant) : OperatorKind(op, step.A, step.B);
             p += kOperatorLength;
         } else {
             const int n = p[1];
@@ -75,70 +100,35 @@ RegisterCode LowerCode(const Code& code, const std::vector<std::uint8_t>& slotMa
             for (int i = 0; i < n; ++i)
                 if (p[2 + i] >= slots) return form;
             if (op == kEnd) {
-                form.Result = where[first];
-                form.Temporaries.assign(slots, 0.0);
-                form.ValueCount = values.size();
+                form.Result = read(first);
+                // A result that nothing reads hides its failure from the
+                // quick walk: only the checked walk sees it.
+                form.Quick = quick && std::none_of(unread.begin(), unread.end(), [](bool u) { return u; });
+                form.Registers.assign(base + slots, 0.0);
+                std::copy(values.begin(), values.end(), form.Registers.begin());
+                form.ValueCount = base;
                 form.Valid = true;
                 return form;
             }
             const int f = op - kFunctionBase;
             if (f >= kBuiltinCount) return form;
-            step.Function = static_cast<std::uint8_t>(f);
-            step.Count = static_cast<std::uint8_t>(n);
-            step.A = where[first];
+            step.A = read(first);
             if (n == 1 && IsElementary(f)) {
-                step.Kind = f == kFnExp ? StepKind::Exp : StepKind::Elementary;
+                step.Kind = ElementaryKind(f);
             } else {
+                quick = false;
+                step.Function = static_cast<std::uint8_t>(f);
+                step.Count = static_cast<std::uint8_t>(n);
                 step.B = static_cast<std::uint16_t>(form.MoreArgs.size());
-                for (int i = 1; i < n; ++i) form.MoreArgs.push_back(where[p[2 + i]]);
+                for (int i = 1; i < n; ++i) form.MoreArgs.push_back(read(p[2 + i]));
             }
             p += CallLength(n);
         }
-        step.Target = static_cast<std::uint8_t>(first);
-        where[first] = static_cast<std::uint16_t>(kTemporary | first);
+        where[first] = static_cast<std::uint16_t>(base + first);
+        step.Target = where[first];
+        unread[first] = true;
+        lastSlot = first;
         form.Steps.push_back(step);
     }
     return form;
-}
-
-double EvalRegisters(RegisterCode& form, const double* values, int& errFlag, const PlainNotice& notice)
-{
-    double* const t = form.Temporaries.data();
-    // The entry's value, from the value table or from a temporary.
-    const auto at = [values, t](std::uint16_t entry) {
-        const double* const base = (entry & kTemporary) != 0 ? t : values;
-        return base[entry & ~kTemporary];
-    };
-    const std::uint16_t* const more = form.MoreArgs.data();
-    std::array<double, 256> args;
-    int flag = 0;
-    for (const RegisterStep& s : form.Steps) {
-        const double a = at(s.A);
-        double result;
-        switch (s.Kind) {
-        case StepKind::Pow: result = FormulaPower(a, at(s.B)); break;
-        case StepKind::Square: result = a * a; break;
-        case StepKind::Cube: result = a * a * a; break;
-        case StepKind::Fourth: {
-            const double square = a * a;
-            result = square * square;
-            break;
-        }
-        case StepKind::Mul: result = a * at(s.B); break;
-        case StepKind::Div: result = a / at(s.B); break;
-        case StepKind::Add: result = a + at(s.B); break;
-        case StepKind::Sub: result = a - at(s.B); break;
-        case StepKind::Exp: result = std::exp(a); break;
-        case StepKind::Elementary: result = ElementaryValue(s.Function, a); break;
-        default:
-            args[0] = a;
-            for (int i = 1; i < s.Count; ++i) args[static_cast<std::size_t>(i)] = at(more[s.B + i - 1]);
-            result = BuiltinStepValue(s.Function, args.data(), s.Count, notice);
-            break;
-        }
-        if (!std::isfinite(result)) result = Refuse(a, flag);
-        t[s.Target] = result;
-    }
-    errFlag = flag;
-    return at(form.Result);
 }

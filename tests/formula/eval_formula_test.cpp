@@ -84,6 +84,16 @@ TEST(EvalFormula, SameValueAndFlagAsThePlainWalk)
         "x",
         "-x",
         "2",
+        "x^5*a+x^3",
+        // A failing step whose value a later step would turn finite: the
+        // overflow, the division by zero or the logarithm of 0 must still
+        // set the flag, and the later step must see the kept value.
+        "EXP(-(x*1e300)*1e300)+a",
+        "a/(x*1e300*1e300)+c",
+        "ATAN(x*1e300*1e300)+ASIN(x/0)-ACOS(LOG(x-x))",
+        "SGN(LOG(x-x))*b",
+        "(x*1e300*1e300)^0+1^LOG(x-x)+x^(-(x*1e300)*1e300)",
+        "SQR(x*1e300*1e300)*0+a",
     };
     const double xs[] = {-2, 0, 0.5, 1, 3, 4, 1e200, -1e300, 2, 0.25};
     for (const char* expression : expressions) {
