@@ -109,7 +109,17 @@ bool IsDatNumber(std::string_view text)
     if (!HasNumberSyntax(text))
         return false;
     // Far from the largest double the answer needs no conversion; near it
-    // only the conversion knows.
+    // only the conversion knows. A short number with an exponent of at most
+    // two digits is far from it.
+    std::size_t expDigits = 0;
+    while (expDigits < text.size() && IsDigit(text[text.size() - 1 - expDigits]))
+        ++expDigits;
+    std::size_t before = text.size() - expDigits;
+    if (before > 0 && (text[before - 1] == '+' || text[before - 1] == '-'))
+        --before;
+    const bool exponent = before > 0 && (text[before - 1] == 'E' || text[before - 1] == 'e');
+    if (text.size() < 100 && (!exponent || expDigits <= 2))
+        return true;
     const std::string_view body = text.front() == '+' || text.front() == '-' ? text.substr(1) : text;
     return DecimalOrder(body) < 300 || ParseDatNumber(text).has_value();
 }
