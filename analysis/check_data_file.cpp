@@ -73,7 +73,7 @@ void CheckPointLine(int number, std::string_view line, DataFileCheck& check, Lis
     }
     bool allNumeric = true;
     for (int j = 0; j < n; ++j) {
-        if (!ParseDatNumber(items[static_cast<std::size_t>(j)])) {
+        if (!IsDatNumber(items[static_cast<std::size_t>(j)])) {
             listing.NotNumeric(number, j + 1, items[static_cast<std::size_t>(j)]);
             allNumeric = false;
         }

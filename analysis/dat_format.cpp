@@ -29,19 +29,30 @@ DatLineKind ClassifyDatLine(std::string_view line, bool cut)
     return first == std::string_view::npos || percent ? DatLineKind::Comment : DatLineKind::Significant;
 }
 
+namespace {
+
+bool IsItemBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
 int SplitDatItems(std::string_view line, std::span<std::string_view> items)
 {
     int n = 0;
     std::size_t pos = 0;
     for (;;) {
-        const auto start = line.find_first_not_of(" \t", pos);
-        if (start == std::string_view::npos)
+        while (pos < line.size() && IsItemBlank(line[pos]))
+            ++pos;
+        if (pos == line.size())
             break;
-        const auto end = std::min(line.find_first_of(" \t", start), line.size());
+        const std::size_t start = pos;
+        while (pos < line.size() && !IsItemBlank(line[pos]))
+            ++pos;
         if (static_cast<std::size_t>(n) < items.size())
-            items[static_cast<std::size_t>(n)] = line.substr(start, end - start);
+            items[static_cast<std::size_t>(n)] = line.substr(start, pos - start);
         ++n;
-        pos = end;
     }
     if (n == 0) {
         if (!items.empty())

@@ -7,6 +7,7 @@
 #include "formula/compile_listing.h"
 #include "formula/formula_def.h"
 #include "platform/file_lines.h"
+#include "shell/error_listing.h"
 #include "state/err_flag.h"
 #include "state/run_state.h"
 
@@ -96,6 +97,7 @@ void ReadFunctionFile(RunState& state, const std::string& file, bool checkOnly)
     if (cmp.FlgCheckFun && n > 0)
         RestoreCurrentModel(state);
 
+    cmp.CmpLog = CapListingLines(cmp.CmpLog, "*** ERR. ");
     state.ErrFlag = error;
     if (checkOnly || error != kErrOk)
         return;

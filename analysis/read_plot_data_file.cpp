@@ -10,8 +10,9 @@
 
 namespace {
 
-// The significant lines of the file, one after the other; a line too long
-// to be read whole fails the reading and is passed over.
+// The significant lines of the file, one after the other. A line too long
+// to be read whole fails the reading and ends it: nothing after it can
+// make the file good, and the rest of a huge file is not read.
 class SignificantLines {
 public:
     SignificantLines(const std::string& file, int& errFlag) : reader_(file), errFlag_(errFlag)
@@ -22,12 +23,14 @@ public:
 
     bool Next(std::string_view& line)
     {
-        while (reader_.Next(line)) {
+        while (!ended_ && reader_.Next(line)) {
             const DatLineKind kind = ClassifyDatLine(line, reader_.Cut());
             if (kind == DatLineKind::Significant)
                 return true;
-            if (kind == DatLineKind::TooLong)
+            if (kind == DatLineKind::TooLong) {
                 errFlag_ = kErrFail;
+                ended_ = true;
+            }
         }
         return false;
     }
@@ -35,6 +38,7 @@ public:
 private:
     FileLineReader reader_;
     int& errFlag_;
+    bool ended_ = false;
 };
 
 // The numbers after the count line, separated by blanks, TABs, commas or
@@ -46,16 +50,16 @@ public:
     // The next number; a missing or non-numeric one gives 0 and sets errFlag.
     double Next(int& errFlag)
     {
-        std::size_t start = rest_.find_first_not_of(kSeparators);
-        while (start == std::string_view::npos) {
+        std::size_t start = Skip(0, true);
+        while (start == rest_.size()) {
             if (!lines_.Next(rest_)) {
                 rest_ = {};
                 errFlag = kErrFail;
                 return 0.0;
             }
-            start = rest_.find_first_not_of(kSeparators);
+            start = Skip(0, true);
         }
-        const std::size_t end = std::min(rest_.find_first_of(kSeparators, start), rest_.size());
+        const std::size_t end = Skip(start, false);
         const auto value = ParseDatNumber(rest_.substr(start, end - start));
         rest_ = rest_.substr(end);
         if (!value)
@@ -64,7 +68,17 @@ public:
     }
 
 private:
-    static constexpr const char* kSeparators = " \t,\r";
+    static bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
+
+    // The first place from pos on that is (separators false) or is not
+    // (separators true) a separator; the end of the line when none is.
+    std::size_t Skip(std::size_t pos, bool separators) const
+    {
+        while (pos < rest_.size() && IsSeparator(rest_[pos]) == separators)
+            ++pos;
+        return pos;
+    }
+
     SignificantLines& lines_;
     std::string_view rest_;
 };

@@ -7,13 +7,15 @@
 //
 // The read command ("&Lettura File": check and read) on a data file of 16383
 // points is measured against numpy.loadtxt on the same file in the same run
-// (bench/numpy_loadtxt.py with /usr/bin/python3; the numbers are the
-// counters numpy_ms and ratio = ours / numpy's, means of a reading).
+// (bench/numpy_loadtxt.py with /usr/bin/python3; the counters numpy_ms and
+// ratio = ours / numpy's compare the mean times of a reading, the *fastest*
+// counters the fastest readings).
 //
 // The files are written into a temporary directory for the run and removed
 // afterwards; the 2 GiB file is sparse.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -204,18 +206,23 @@ void BM_CheckDataFileOn2GiB(benchmark::State& state)
 }
 BENCHMARK(BM_CheckDataFileOn2GiB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// numpy.loadtxt's mean time on file in milliseconds; 0 when numpy cannot run.
-double NumpyLoadtxtMs(const std::string& file, int repeats)
+struct NumpyTimes {
+    double Mean = 0, Fastest = 0;  // milliseconds; 0 when numpy cannot run
+};
+
+// numpy.loadtxt's times on file.
+NumpyTimes NumpyLoadtxtMs(const std::string& file, int repeats)
 {
     const std::string command = "/usr/bin/python3 " TORVAN_BENCH_DIR "/numpy_loadtxt.py '" + file + "' 3 " +
                                 std::to_string(repeats) + " 2>/dev/null";
     std::FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
-        return 0;
-    double mean = 0, fastest = 0;
-    const int read = std::fscanf(pipe, "%lf %lf", &mean, &fastest);
+        return {};
+    NumpyTimes times;
+    if (std::fscanf(pipe, "%lf %lf", &times.Mean, &times.Fastest) != 2)
+        times = NumpyTimes{};
     pclose(pipe);
-    return read == 2 ? mean : 0;
+    return times;
 }
 
 void BM_ReadCommand16383Points(benchmark::State& state)
@@ -226,22 +233,29 @@ void BM_ReadCommand16383Points(benchmark::State& state)
     FakeOutputWindow out;
     FakeMainWindow main(run);
     NoDialog dialog;
-    double seconds = 0;
+    double seconds = 0, fastest = 1e9;
     for (auto _ : state) {
         // The file is picked from the recent list, as a user reads it again.
         run.DatOld = RecentList{};
         InsertRecent(run.DatOld, file);
         const auto start = std::chrono::steady_clock::now();
         MenDatOld_Click(run, box, out, main, dialog, 0);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double one = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += one;
+        fastest = std::min(fastest, one);
         if (!run.DatOk || run.Data.NDat != 16383)
             state.SkipWithError("the points file was not read");
     }
+    // On a busy machine the fastest readings compare the readers better
+    // than the means, which take in whatever else the machine did meanwhile.
     const double ours = 1000.0 * seconds / static_cast<double>(state.iterations());
-    const double numpy = NumpyLoadtxtMs(file, 20);
+    const NumpyTimes numpy = NumpyLoadtxtMs(file, 20);
     state.counters["ours_ms"] = ours;
-    state.counters["numpy_ms"] = numpy;
-    state.counters["ratio"] = numpy > 0 ? ours / numpy : 0;
+    state.counters["numpy_ms"] = numpy.Mean;
+    state.counters["ratio"] = numpy.Mean > 0 ? ours / numpy.Mean : 0;
+    state.counters["ours_fastest_ms"] = 1000.0 * fastest;
+    state.counters["numpy_fastest_ms"] = numpy.Fastest;
+    state.counters["fastest_ratio"] = numpy.Fastest > 0 ? 1000.0 * fastest / numpy.Fastest : 0;
 }
 BENCHMARK(BM_ReadCommand16383Points)->Unit(benchmark::kMillisecond);
 

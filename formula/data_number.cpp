@@ -1,6 +1,5 @@
 #include "formula/data_number.h"
 
-#include <cctype>
 #include <charconv>
 #include <algorithm>
 #include <cmath>
@@ -9,7 +8,7 @@ namespace {
 
 bool IsDigit(char c)
 {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    return c >= '0' && c <= '9';
 }
 
 // Whether text follows the number syntax of the data files.
@@ -49,7 +48,11 @@ bool HasNumberSyntax(std::string_view text)
 // syntax above (0 for zero), telling an underflow from an overflow.
 long DecimalOrder(std::string_view text)
 {
-    const auto ePos = text.find_first_of("Ee");
+    std::size_t ePos = 0;
+    while (ePos < text.size() && text[ePos] != 'E' && text[ePos] != 'e')
+        ++ePos;
+    if (ePos == text.size())
+        ePos = std::string_view::npos;
     const std::string_view mant = text.substr(0, ePos);
     long exponent = 0;
     if (ePos != std::string_view::npos) {
@@ -99,6 +102,26 @@ std::optional<double> ParseDatNumber(std::string_view text)
     if (ec != std::errc() || end != body.data() + body.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+bool IsDatNumber(std::string_view text)
+{
+    if (!HasNumberSyntax(text))
+        return false;
+    // Far from the largest double the answer needs no conversion; near it
+    // only the conversion knows. A short number with an exponent of at most
+    // two digits is far from it.
+    std::size_t expDigits = 0;
+    while (expDigits < text.size() && IsDigit(text[text.size() - 1 - expDigits]))
+        ++expDigits;
+    std::size_t before = text.size() - expDigits;
+    if (before > 0 && (text[before - 1] == '+' || text[before - 1] == '-'))
+        --before;
+    const bool exponent = before > 0 && (text[before - 1] == 'E' || text[before - 1] == 'e');
+    if (text.size() < 100 && (!exponent || expDigits <= 2))
+        return true;
+    const std::string_view body = text.front() == '+' || text.front() == '-' ? text.substr(1) : text;
+    return DecimalOrder(body) < 300 || ParseDatNumber(text).has_value();
 }
 
 double RoundHalfEven(double v)

@@ -12,5 +12,9 @@
 // taken as infinite).
 std::optional<double> ParseDatNumber(std::string_view text);
 
+// Whether ParseDatNumber gives text a value, found without converting it
+// where that is not needed: the check of a file asks only this.
+bool IsDatNumber(std::string_view text);
+
 // v rounded to the nearest integer, halves to even.
 double RoundHalfEven(double v);

@@ -48,22 +48,37 @@ bool FileLineReader::Fill()
     return end_ > 0;
 }
 
-// A piece of a line that spans buffers; what passes kMaxLineBytes is
-// dropped. A CR at the end of a piece is kept for now: it belongs to the
-// line unless an LF follows.
+// A piece of a line that spans buffers. Up to two bytes past kMaxLineBytes
+// are kept, enough to tell a line of kMaxLineBytes and its CR from a longer
+// one; the rest is dropped.
 void FileLineReader::Keep(std::string_view piece)
 {
-    const std::size_t room = kMaxLineBytes + 1 - std::min(long_.size(), kMaxLineBytes + 1);
-    if (piece.size() > room)
-        overflow_ = true;
-    long_.append(piece.substr(0, room));
+    const std::size_t room = kMaxLineBytes + 2 - std::min(long_.size(), kMaxLineBytes + 2);
+    long_.append(piece.substr(0, std::min(room, piece.size())));
+}
+
+bool FileLineReader::SkipRest()
+{
+    for (;;) {
+        if (begin_ == end_ && !Fill())
+            return false;
+        const char* start = buffer_.data() + begin_;
+        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+        if (lf) {
+            begin_ += static_cast<std::size_t>(lf - start) + 1;
+            skipRest_ = false;
+            return true;
+        }
+        begin_ = end_;
+    }
 }
 
 bool FileLineReader::Next(std::string_view& line)
 {
     cut_ = false;
-    overflow_ = false;
     long_.clear();
+    if (skipRest_ && !SkipRest())
+        return false;
     bool spans = false;
     for (;;) {
         if (begin_ == end_ && !Fill()) {
@@ -77,26 +92,34 @@ bool FileLineReader::Next(std::string_view& line)
             Keep(std::string_view(start, end_ - begin_));
             begin_ = end_;
             spans = true;
+            // Longer than a line is given even without its CR: the rest is
+            // skipped only when the next line is asked for, so a reader that
+            // stops here never reads it.
+            if (long_.size() > kMaxLineBytes + 1) {
+                skipRest_ = true;
+                break;
+            }
             continue;
         }
         const std::string_view piece(start, static_cast<std::size_t>(lf - start));
         begin_ += piece.size() + 1;
         if (!spans) {
             line = WithoutCr(piece);
-            cut_ = line.size() > kMaxLineBytes;
-            if (cut_)
-                line = line.substr(0, kMaxLineBytes);
-            if (number_ < INT_MAX)
-                ++number_;
-            return true;
+            return Give(line);
         }
         Keep(piece);
-        if (!overflow_ && !long_.empty() && long_.back() == '\r')
+        if (long_.size() <= kMaxLineBytes + 1 && !long_.empty() && long_.back() == '\r')
             long_.pop_back();
         break;
     }
     line = long_;
-    cut_ = overflow_ || line.size() > kMaxLineBytes;
+    return Give(line);
+}
+
+// The line as it is given: cut at kMaxLineBytes when it is longer.
+bool FileLineReader::Give(std::string_view& line)
+{
+    cut_ = line.size() > kMaxLineBytes;
     if (cut_)
         line = line.substr(0, kMaxLineBytes);
     if (number_ < INT_MAX)

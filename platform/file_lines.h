@@ -30,7 +30,8 @@ public:
 
     // The next line without its line end, valid until the next call; false
     // at the end of the file. A line longer than kMaxLineBytes is given as
-    // its first kMaxLineBytes bytes, and Cut() says so until the next call.
+    // its first kMaxLineBytes bytes, and Cut() says so until the next call;
+    // the rest of it is read past only when the next line is asked for.
     bool Next(std::string_view& line);
     bool Cut() const { return cut_; }
 
@@ -44,13 +45,15 @@ public:
 private:
     bool Fill();
     void Keep(std::string_view piece);
+    bool SkipRest();
+    bool Give(std::string_view& line);
 
     std::FILE* file_ = nullptr;
     std::vector<char> buffer_;
     std::size_t begin_ = 0, end_ = 0;
     std::string long_;  // a line that runs past the end of the buffer
     bool cut_ = false;
-    bool overflow_ = false;  // the long line lost bytes past kMaxLineBytes
+    bool skipRest_ = false;  // the line given last was cut before its end was read
     bool failed_ = false;
     int number_ = 0;
 };

@@ -69,5 +69,9 @@ std::optional<std::string> OemFromPath(const std::filesystem::path& path)
             return std::nullopt;
         oem.push_back(static_cast<char>(*code));
     }
+    // An over-long or otherwise irregular sequence decodes to a character
+    // whose own encoding is other bytes: that text would open another file.
+    if (OemPath(oem).u8string() != utf8)
+        return std::nullopt;
     return oem;
 }

@@ -31,3 +31,8 @@ private:
     int listed_ = 0;
     long long unlisted_ = 0;
 };
+
+// A listing made in one piece (the compiler's log of a function file) cut
+// to ErrorListing::kMaxLines lines. The closing line counts the errors among
+// the lines left out: the lines that say "ERR".
+std::string CapListingLines(const std::string& text, std::string_view moreLinePrefix);

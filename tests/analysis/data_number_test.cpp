@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,22 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
     EXPECT_EQ(RoundHalfEven(3.5), 4.0);
     EXPECT_EQ(RoundHalfEven(-2.5), -2.0);
     EXPECT_EQ(RoundHalfEven(9.7), 10.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The check of a file asks only whether a text is a number; its answer must
+// be the reader's, near the largest double too.
+TEST(IsDatNumber, AnswersAsTheReaderDoes)
+{
+    const std::string digits400(400, '9');
+    for (const std::string& text : std::vector<std::string>
+         {"0", "-3.5", "+3.", "1e3", "1e-400", "0.000e999", "1.7976931348623157e308", "1.7976931348623159e308",
+          "-179769313486231570000e288", "0.00000000000000001e325", "1e308", "1e309", "-1e400", "", "abc", "1e",
+          "1,5", digits400, "0." + digits400, "." + digits400 + "e-100"})
+        EXPECT_EQ(IsDatNumber(text), ParseDatNumber(text).has_value()) << text;
 }
 
 }  // namespace

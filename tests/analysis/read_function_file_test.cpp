@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "analysis/eval_model.h"
 #include "model_fixture.h"
+#include "support/fresh_dir.h"
 
 namespace {
 
@@ -87,6 +90,30 @@ TEST(ReadFunctionFile, WithoutTheListingOptionOnlyStructureAndEndLinesAreListed)
     EXPECT_TRUE(Has(state.Cmp.CmpLog, kStructureLines[0]));
     EXPECT_TRUE(Has(state.Cmp.CmpLog, "*********** Fine Funzione:  2"));
     EXPECT_FALSE(Has(state.Cmp.CmpLog, "Parametri:   a,b"));
+}
+
+// A parameter line of 400 bad names lists a line for each; the listing
+// keeps its first 300 lines and counts the errors left out.
+TEST(ReadFunctionFile, ListingOfManyBadNamesIsCapped)
+{
+    const auto dir = FreshTestDir("fun_listing_");
+    const std::string file = (dir / "nomi.fcn").string();
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int i = 0; i < 400; ++i)
+            out << (i == 0 ? "" : ",") << "9z";
+        out << "\r\nx\r\nmolti nomi\r\n";
+    }
+    RunState state = StartedState();
+    state.Cmp.FlgCheckFun = true;
+    state.Cmp.FlgList = true;
+    ReadFunctionFile(state, file, false);
+    EXPECT_EQ(state.ErrFlag, -1);
+    const std::string& log = state.Cmp.CmpLog;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 301);
+    const std::string closing = "Errori NON Elencati\r\n";
+    EXPECT_TRUE(log.ends_with(closing)) << log.substr(log.size() - 200);
+    EXPECT_NE(log.find("\r\n*** ERR. Altri "), std::string::npos);
 }
 
 TEST(ReadFunctionFile, MissingFileFailsWithALineThatNamesIt)

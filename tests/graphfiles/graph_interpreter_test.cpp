@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -243,25 +244,41 @@ TEST_F(GraphRunTest, ADataFileShortOfNumbersIsListedAndDrawsNothing)
 }
 
 // Reading the points costs what the points cost: a data command does not read
-// on through the rest of its file, however large that is.
-TEST_F(GraphRunTest, ADataCommandStopsReadingOnceItHasItsPoints)
+// on through the rest of its file, however large that is, nor through a line
+// too long to be a line of a data file.
+TEST_F(GraphRunTest, ADataCommandStopsReadingOnceItHasItsPointsOrFails)
 {
-    const std::string file = ::testing::TempDir() + "graph_sparse_tail.dat";
-    const std::string head = "x\ny\n2\n1 2 0.1\n2 4 0.1\n";
-    {
-        std::FILE* f = std::fopen(file.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(head.data(), 1, head.size(), f);
-        std::fclose(f);
+    struct Case {
+        const char* name;
+        std::string head;
+        std::string listing;
+    };
+    const std::vector<Case> cases = {
+        {"points then a tail", "x\ny\n2\n1 2 0.1\n2 4 0.1\n", ""},
+        {"one long line", "", "*** File Dati " + [] {
+             std::string dir = ::testing::TempDir();
+             for (char& c : dir)
+                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+             return dir;
+         }() + "GRAPH_SPARSE.DAT Errato\r\n"},
+    };
+    const std::string file = ::testing::TempDir() + "graph_sparse.dat";
+    for (const Case& c : cases) {
+        {
+            std::FILE* f = std::fopen(file.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(c.head.data(), 1, c.head.size(), f);
+            std::fclose(f);
+        }
+        constexpr off_t kTail = off_t{64} << 20;
+        ASSERT_EQ(::truncate(file.c_str(), kTail), 0);
+        const long long before = BytesReadByThisProcess();
+        const GraphRunResult r = Run({"\\SPEZZATA(" + file + ")"});
+        const long long read = BytesReadByThisProcess() - before;
+        ::unlink(file.c_str());
+        EXPECT_EQ(r.Listing, c.listing) << c.name;
+        EXPECT_LT(read, 4 << 20) << c.name;
     }
-    constexpr off_t kTail = off_t{64} << 20;
-    ASSERT_EQ(::truncate(file.c_str(), kTail), 0);
-    const long long before = BytesReadByThisProcess();
-    const GraphRunResult r = Run({"\\SPEZZATA(" + file + ")"});
-    const long long read = BytesReadByThisProcess() - before;
-    ::unlink(file.c_str());
-    EXPECT_EQ(r.Listing, "");
-    EXPECT_LT(read, 4 << 20);
 }
 
 TEST_F(GraphRunTest, TheListingKeepsItsFirstErrorsAndCountsTheRest)

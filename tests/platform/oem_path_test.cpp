@@ -14,6 +14,8 @@ TEST(OemPath, FileSystemNamesComeBackInTheCodePageOrNotAtAll)
         {"/euro\xE2\x82\xAC", std::nullopt},          // no euro sign in the code page
         {"/broken\xC3", std::nullopt},                // a sequence cut short
         {"/stray\x80", std::nullopt},                 // a continuation byte alone
+        {"/a\xC0\x80.dat", std::nullopt},            // a NUL written over-long would cut the name
+        {"/e\xE0\x83\xA9", std::nullopt},           // e acute written over-long in three bytes
         {"", ""},
     };
     for (const auto& c : cases) {
