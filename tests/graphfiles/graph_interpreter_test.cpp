@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -255,12 +254,7 @@ TEST_F(GraphRunTest, ADataCommandStopsReadingOnceItHasItsPointsOrFails)
     };
     const std::vector<Case> cases = {
         {"points then a tail", "x\ny\n2\n1 2 0.1\n2 4 0.1\n", ""},
-        {"one long line", "", "*** File Dati " + [] {
-             std::string dir = ::testing::TempDir();
-             for (char& c : dir)
-                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-             return dir;
-         }() + "GRAPH_SPARSE.DAT Errato\r\n"},
+        {"one long line", "", "*** File Dati " + ::testing::TempDir() + "graph_sparse.dat Errato\r\n"},
     };
     const std::string file = ::testing::TempDir() + "graph_sparse.dat";
     for (const Case& c : cases) {
