@@ -44,10 +44,13 @@
 // into another valley: an equivalent minimum (two exponentials exchanged, a
 // width of the other sign) or a worse one across a pole. So after every
 // fit, damped steps from the start values follow the valley the start lies
-// in; they end as soon as they come within a standard deviation of the
-// fit's minimum, and their own minimum replaces the fit's when it is as low
-// (to 1e-9 of the sum) or lower. The residuals are evaluated once per
-// point: a restart and the final stage reuse those of the point reached.
+// in; they end as soon as they enter the basin of the fit's minimum (within
+// a standard deviation of it, or where its linearised model gives their
+// sum; start values already there need no descent), and their own minimum
+// replaces the fit's when it is as low (to 1e-9 of the sum) or lower. The
+// residuals are evaluated once per point: a restart and the final stage
+// reuse those of the point reached. The vectors of m residuals and the
+// Jacobians are allocated once per fit.
 //
 // Guards: a step that changes no residual, or one whose residual change is
 // parallel to those of the earlier parameters, abandons the fit at once (the

@@ -39,8 +39,9 @@ private:
 std::optional<JacobianSolution> SolveAt(ResidualFunction& fn, const std::vector<double>& x,
                                         const std::vector<double>& f, const std::vector<double>& steps)
 {
-    const std::optional<std::vector<double>> j = CentralJacobian(fn, x, steps, f.size());
-    return j ? SolveLinearised(*j, f, f.size(), x.size()) : std::nullopt;
+    JacobianWork work(f.size(), x.size());
+    std::vector<double> j(f.size() * x.size());
+    return CentralJacobian(fn, x, steps, j, work) ? SolveLinearised(j, f, f.size(), x.size(), work) : std::nullopt;
 }
 
 TEST(SolveLinearised, GivesTheInverseNormalMatrixAndTheExactStepOfALinearProblem)
@@ -98,12 +99,13 @@ TEST(DampedStep, GoesFromGaussNewtonToSteepestDescent)
     const std::vector<double> j{1, 1, 1, 0, 1, 2};  // by columns
     const std::vector<double> f{-1, -2, -4};
     const std::vector<double> scale{1, 2};
-    const auto exact = DampedStep(j, f, 3, 2, 0, scale);
+    JacobianWork work(3, 2);
+    const auto exact = DampedStep(j, f, 3, 2, 0, scale, work);
     ASSERT_TRUE(exact.has_value());
     EXPECT_NEAR((*exact)[0], 5.0 / 6, 1e-12);
     EXPECT_NEAR((*exact)[1], 1.5, 1e-12);
     const double damping = 1e8;
-    const auto steep = DampedStep(j, f, 3, 2, damping, scale);
+    const auto steep = DampedStep(j, f, 3, 2, damping, scale, work);
     ASSERT_TRUE(steep.has_value());
     EXPECT_NEAR((*steep)[0], 7 / (damping * 1), 1e-6 * 7 / damping);
     EXPECT_NEAR((*steep)[1], 10 / (damping * 4), 1e-6 * 10 / (damping * 4));
