@@ -98,38 +98,73 @@ std::vector<double> DifferenceSteps(std::span<const double> x, std::span<const d
 }
 
 JacobianWork::JacobianWork(std::size_t m, std::size_t n)
-    : Moved(n), Plus(m), Minus(m), Reduced((m + n) * n), Qf(m + n)
+    : Moved(n), Minus(m), Reduced((m + n) * n), Qf(m + n)
 {
 }
 
-bool CentralJacobian(ResidualFunction& residuals, std::span<const double> x, std::span<const double> step,
-                     std::span<double> jacobian, JacobianWork& work)
+bool PlusSide(ResidualFunction& residuals, std::span<const double> x, std::span<const double> step,
+              std::span<double> plus, JacobianWork& work)
 {
     const std::size_t n = x.size();
-    const std::size_t m = jacobian.size() / n;
+    const std::size_t m = plus.size() / n;
     std::vector<double>& moved = work.Moved;
-    const std::span<double> plus(work.Plus.data(), m);
-    const std::span<double> minus(work.Minus.data(), m);
     std::copy(x.begin(), x.end(), moved.begin());
     for (std::size_t i = 0; i < n; ++i) {
         const double h = step[i];
         if (!(h != 0) || !std::isfinite(h))
             return false;
         moved[i] = x[i] + h;
-        const bool upOk = residuals.Residuals(moved, plus);
-        moved[i] = x[i] - h;
-        const bool downOk = residuals.Residuals(moved, minus);
+        const bool ok = residuals.Residuals(moved, plus.subspan(i * m, m));
         moved[i] = x[i];
-        if (!upOk || !downOk)
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool ForwardJacobian(std::span<const double> plus, std::span<const double> f, std::span<const double> step,
+                     std::span<double> jacobian)
+{
+    const std::size_t m = f.size();
+    for (std::size_t i = 0; i < step.size(); ++i)
+        for (std::size_t p = 0; p < m; ++p) {
+            const double derivative = (plus[i * m + p] - f[p]) / step[i];
+            if (!std::isfinite(derivative))
+                return false;
+            jacobian[i * m + p] = derivative;
+        }
+    return true;
+}
+
+bool CompleteCentral(ResidualFunction& residuals, std::span<const double> x, std::span<const double> step,
+                     std::span<double> jacobian, JacobianWork& work)
+{
+    const std::size_t n = x.size();
+    const std::size_t m = jacobian.size() / n;
+    std::vector<double>& moved = work.Moved;
+    const std::span<double> minus(work.Minus.data(), m);
+    std::copy(x.begin(), x.end(), moved.begin());
+    for (std::size_t i = 0; i < n; ++i) {
+        const double h = step[i];
+        moved[i] = x[i] - h;
+        const bool ok = residuals.Residuals(moved, minus);
+        moved[i] = x[i];
+        if (!ok)
             return false;
         for (std::size_t p = 0; p < m; ++p) {
-            const double derivative = (plus[p] - minus[p]) / (2 * h);
+            const double derivative = (jacobian[i * m + p] - minus[p]) / (2 * h);
             if (!std::isfinite(derivative))
                 return false;
             jacobian[i * m + p] = derivative;
         }
     }
     return true;
+}
+
+bool CentralJacobian(ResidualFunction& residuals, std::span<const double> x, std::span<const double> step,
+                     std::span<double> jacobian, JacobianWork& work)
+{
+    return PlusSide(residuals, x, step, jacobian, work) && CompleteCentral(residuals, x, step, jacobian, work);
 }
 
 std::optional<JacobianSolution> SolveLinearised(std::span<const double> jacobian, std::span<const double> f,

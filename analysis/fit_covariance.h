@@ -40,7 +40,7 @@ std::vector<double> DifferenceSteps(std::span<const double> x, std::span<const d
 struct JacobianWork {
     JacobianWork(std::size_t m, std::size_t n);
     std::vector<double> Moved;          // the point of a difference
-    std::vector<double> Plus, Minus;    // the residuals on either side of it
+    std::vector<double> Minus;          // the residuals below it
     std::vector<double> Reduced, Qf;    // J, with the damping rows under it, reduced to R; Q'f
 };
 
@@ -48,6 +48,20 @@ struct JacobianWork {
 // central difference of step[i] (2 n evaluations of m residuals). False
 // when an evaluation fails, a step is 0 or a derivative is not finite.
 bool CentralJacobian(ResidualFunction& residuals, std::span<const double> x, std::span<const double> step,
+                     std::span<double> jacobian, JacobianWork& work);
+
+// A central Jacobian in two halves, the first shared with forward
+// differences. PlusSide puts the residuals at x + step[i] where column i of
+// the Jacobian goes (n evaluations; false when one fails or a step is 0 or
+// not finite); ForwardJacobian makes the forward differences of f, the
+// residuals at x, from them; CompleteCentral turns them in place into the
+// central Jacobian, exactly as CentralJacobian gives it (n evaluations
+// more). Both false where a derivative is not finite.
+bool PlusSide(ResidualFunction& residuals, std::span<const double> x, std::span<const double> step,
+              std::span<double> plus, JacobianWork& work);
+bool ForwardJacobian(std::span<const double> plus, std::span<const double> f, std::span<const double> step,
+                     std::span<double> jacobian);
+bool CompleteCentral(ResidualFunction& residuals, std::span<const double> x, std::span<const double> step,
                      std::span<double> jacobian, JacobianWork& work);
 
 // (J'J)^-1 and the Gauss-Newton step for residuals f; nothing when J has no

@@ -71,8 +71,8 @@ public:
     Powell(ResidualFunction& residuals, std::size_t m, std::vector<double>& x, std::vector<double>& e, int maxfun,
            double xstep, FitProgress& progress)
         : residuals_(residuals), m_(m), n_(x.size()), x_(x), e_(e), maxfun_(maxfun), xstep_(xstep),
-          progress_(progress), f_(m), trial_(m), d_(n_ * n_), g_(n_ * m_), jacobian_(n_ * m_), startJacobian_(n_ * m_),
-          work_(m, n_), dx_(n_), df_(m_), gNew_(m_)
+          progress_(progress), f_(m), trial_(m), d_(n_ * n_), g_(n_ * m_), jacobian_(n_ * m_),
+          startJacobian_(n_ * m_), work_(m, n_), dx_(n_), df_(m_), gNew_(m_)
     {
     }
 
@@ -96,8 +96,20 @@ public:
                 return result;
             }
             std::vector<double> newtonStep;
-            ParameterErrors errors = Errors(newtonStep);
-            const bool restart = AdjustAccuracies(errors.Err) || !WithinAccuracies(newtonStep);
+            ParameterErrors errors;
+            // A restart takes the errors only for its accuracies and the
+            // Gauss-Newton step for its start point: forward differences
+            // tell it at half the evaluations. A fit that ends here gets
+            // its central Jacobian, their residuals as its upper half.
+            const bool forward = result.Restarts < kMaxRestarts && ForwardErrors(errors, newtonStep);
+            bool restart = forward && (AnyTooCoarse(errors.Err) || !WithinAccuracies(newtonStep));
+            if (restart) {
+                AdjustAccuracies(errors.Err);
+            } else {
+                newtonStep.clear();
+                errors = Errors(newtonStep, forward);
+                restart = AdjustAccuracies(errors.Err) || !WithinAccuracies(newtonStep);
+            }
             result.Outcome = end == StartEnd::Converged ? FitOutcome::Converged : FitOutcome::EvaluationLimit;
             result.Iterations = iteration_;
             if (restart && result.Restarts < kMaxRestarts) {
@@ -546,12 +558,33 @@ private:
         pts_[slot].F = trial_;
     }
 
-    // The errors at x_, and the Gauss-Newton step from there when the
-    // Jacobian could be had; the Jacobian is kept for the polishing.
-    ParameterErrors Errors(std::vector<double>& newtonStep)
+    // The errors at x_ and the Gauss-Newton step from there by forward
+    // differences, when they can be had. The residuals of the upper points
+    // stay in jacobian_, for the central Jacobian; the forward Jacobian
+    // takes the place of the directions' residual changes, spent once a
+    // start has ended.
+    bool ForwardErrors(ParameterErrors& errors, std::vector<double>& newtonStep)
     {
         steps_ = DifferenceSteps(x_, e_);
-        haveJacobian_ = CentralJacobian(residuals_, x_, steps_, jacobian_, work_);
+        haveJacobian_ = false;
+        if (!PlusSide(residuals_, x_, steps_, jacobian_, work_) || !ForwardJacobian(jacobian_, f_, steps_, g_))
+            return false;
+        std::optional<JacobianSolution> solution = SolveLinearised(g_, f_, m_, n_, work_);
+        if (!solution)
+            return false;
+        newtonStep = std::move(solution->NewtonStep);
+        errors = ErrorsFromCovariance(solution->Cov, n_);
+        return true;
+    }
+
+    // The errors at x_, and the Gauss-Newton step from there when the
+    // central Jacobian could be had; the Jacobian is kept for the
+    // polishing. plusSide: ForwardErrors left its upper half in jacobian_.
+    ParameterErrors Errors(std::vector<double>& newtonStep, bool plusSide = false)
+    {
+        steps_ = DifferenceSteps(x_, e_);
+        haveJacobian_ = plusSide ? CompleteCentral(residuals_, x_, steps_, jacobian_, work_)
+                                 : CentralJacobian(residuals_, x_, steps_, jacobian_, work_);
         const std::optional<JacobianSolution> solution =
             haveJacobian_ ? SolveLinearised(jacobian_, f_, m_, n_, work_) : std::nullopt;
         if (!solution)
@@ -639,7 +672,7 @@ private:
     bool haveJacobian_ = false;
     bool haveStartJacobian_ = false;
     JacobianWork work_;
-    std::vector<double> dx_, df_;        // the step between the two best points of a search, and its residual change
+    std::vector<double> dx_, df_;        // between the two best points of a search: the step, the residual change
     std::vector<double> gNew_;           // the residual change of a new direction
     Point pts_[3];               // the two best points of a search, and the trial
     int best_ = 0;

@@ -21,9 +21,11 @@
 //
 // After a start the errors come from the covariance (J'J)^-1 at the final
 // point, J the central-difference Jacobian (fit_covariance.h; D H D' when J
-// cannot be had). The directions span the problem only approximately, so a
-// start can end in a narrow curved valley well before its bottom; the
-// Gauss-Newton step of J tells. The minimiser restarts with fresh
+// cannot be had). Its upper half gives forward differences first: where
+// they call for a restart, the restart takes their errors and step, and the
+// lower half is never evaluated. The directions span the problem only
+// approximately, so a start can end in a narrow curved valley well before
+// its bottom; the Gauss-Newton step of J tells. The minimiser restarts with fresh
 // directions from the point reached (or from the Gauss-Newton point when
 // that is lower), at most three times, when that step is larger than the
 // accuracies, or when a required accuracy e_i is coarser than a fifth of
