@@ -69,10 +69,10 @@ enum class StartEnd { Converged, EvaluationLimit, Abandoned };
 class Powell {
 public:
     Powell(ResidualFunction& residuals, std::size_t m, std::vector<double>& x, std::vector<double>& e, int maxfun,
-           double xstep, FitProgress& progress)
+           double xstep, FitProgress& progress, MinSumSqStore& store)
         : residuals_(residuals), m_(m), n_(x.size()), x_(x), e_(e), maxfun_(maxfun), xstep_(xstep),
-          progress_(progress), f_(m), trial_(m), d_(n_ * n_), g_(n_ * m_), jacobian_(n_ * m_),
-          startJacobian_(n_ * m_), work_(m, n_), dx_(n_), df_(m_), gNew_(m_)
+          progress_(progress), f_(store.F), trial_(store.Trial), d_(n_ * n_), g_(store.G), jacobian_(store.Jacobian),
+          startJacobian_(store.StartJacobian), work_(store.Work), dx_(store.Dx), df_(store.Df), gNew_(store.GNew)
     {
     }
 
@@ -661,19 +661,20 @@ private:
     const double xstep_;
     FitProgress& progress_;
 
-    std::vector<double> f_;      // residuals at x_
-    std::vector<double> trial_;  // residuals of the latest trial
+    std::vector<double>& f_;      // residuals at x_
+    std::vector<double>& trial_;  // residuals of the latest trial
     std::vector<double> d_;      // direction k at k * n
-    std::vector<double> g_;      // unit residual change k at k * m
+    std::vector<double>& g_;     // unit residual change k at k * m
     std::vector<double> h_;      // inverse Gram matrix, n x n
     std::vector<double> steps_;          // of the latest Jacobian
-    std::vector<double> jacobian_;       // at x_ after a start, when haveJacobian_
-    std::vector<double> startJacobian_;  // at the start values, forward differences, when haveStartJacobian_
+    std::vector<double>& jacobian_;       // at x_ after a start, when haveJacobian_
+    std::vector<double>& startJacobian_;  // at the start values, forward differences, when haveStartJacobian_
     bool haveJacobian_ = false;
     bool haveStartJacobian_ = false;
-    JacobianWork work_;
-    std::vector<double> dx_, df_;        // between the two best points of a search: the step, the residual change
-    std::vector<double> gNew_;           // the residual change of a new direction
+    JacobianWork& work_;
+    std::vector<double>& dx_;  // between the two best points of a search: the step,
+    std::vector<double>& df_;  // and the residual change
+    std::vector<double>& gNew_;  // the residual change of a new direction
     Point pts_[3];               // the two best points of a search, and the trial
     int best_ = 0;
     double sMin_ = 0;
@@ -685,9 +686,23 @@ private:
 
 }  // namespace
 
+MinSumSqStore::MinSumSqStore(std::size_t m, std::size_t n)
+    : M(m), N(n), F(m), Trial(m), G(n * m), Jacobian(n * m), StartJacobian(n * m), Dx(n), Df(m), GNew(m), Work(m, n)
+{
+}
+
 MinSumSqResult MinSumSq(ResidualFunction& residuals, std::size_t m, std::vector<double>& x, std::vector<double>& e,
                         int maxfun, double xstep, FitProgress& progress)
 {
-    Powell powell(residuals, m, x, e, maxfun, xstep, progress);
+    MinSumSqStore store(m, x.size());
+    return MinSumSq(residuals, m, x, e, maxfun, xstep, progress, store);
+}
+
+MinSumSqResult MinSumSq(ResidualFunction& residuals, std::size_t m, std::vector<double>& x, std::vector<double>& e,
+                        int maxfun, double xstep, FitProgress& progress, MinSumSqStore& store)
+{
+    if (store.M != m || store.N != x.size())
+        store = MinSumSqStore(m, x.size());
+    Powell powell(residuals, m, x, e, maxfun, xstep, progress, store);
     return powell.Run();
 }

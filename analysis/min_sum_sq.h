@@ -52,7 +52,8 @@
 // replaces the fit's when it is as low (to 1e-9 of the sum) or lower. The
 // residuals are evaluated once per point: a restart and the final stage
 // reuse those of the point reached. The vectors of m residuals and the
-// Jacobians are allocated once per fit.
+// Jacobians are allocated once per fit, in a MinSumSqStore that a caller
+// fitting again may keep.
 //
 // Guards: a step that changes no residual, or one whose residual change is
 // parallel to those of the earlier parameters, abandons the fit at once (the
@@ -67,6 +68,8 @@
 // abandons the fit, keeping the best point found so far in x.
 #include <cstddef>
 #include <vector>
+
+#include "analysis/fit_covariance.h"
 
 class FitProgress;
 class ResidualFunction;
@@ -93,6 +96,22 @@ struct MinSumSqResult {
     bool Completed() const { return Outcome == FitOutcome::Converged || Outcome == FitOutcome::EvaluationLimit; }
 };
 
+// The large vectors of a fit of m residuals in n parameters. Made for each
+// fit, they would cost a fresh piece of memory, its page faults and, when
+// malloc gives it back, the unmapping each time; a caller that fits the
+// same sizes again (the second pass of a fit with x uncertainties, a
+// benchmark) keeps one store for every fit. Nothing in it carries over
+// from one fit to the next.
+struct MinSumSqStore {
+    MinSumSqStore(std::size_t m, std::size_t n);
+    std::size_t M, N;
+    std::vector<double> F, Trial;               // residuals at the point, at the latest trial
+    std::vector<double> G;                      // the directions' residual changes, n x m
+    std::vector<double> Jacobian, StartJacobian;  // n x m
+    std::vector<double> Dx, Df, GNew;           // of a new direction
+    JacobianWork Work;
+};
+
 // Minimises over x (in: start values; out: the best values found) with the
 // required accuracies e (in: first steps; out: as the step guard and the
 // restarts left them), for m residuals. maxfun bounds the evaluations of
@@ -100,3 +119,6 @@ struct MinSumSqResult {
 // have the same size n >= 1.
 MinSumSqResult MinSumSq(ResidualFunction& residuals, std::size_t m, std::vector<double>& x, std::vector<double>& e,
                         int maxfun, double xstep, FitProgress& progress);
+// The same in the given store, made anew when its sizes are not m and n.
+MinSumSqResult MinSumSq(ResidualFunction& residuals, std::size_t m, std::vector<double>& x, std::vector<double>& e,
+                        int maxfun, double xstep, FitProgress& progress, MinSumSqStore& store);
