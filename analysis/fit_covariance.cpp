@@ -19,8 +19,7 @@ constexpr double kMagnitudeInAccuracies = 100;
 
 // J (m x n, column-major: column i at i * m), reduced in place to R by
 // Householder reflections, which are applied to f as well (Q'f).
-bool HouseholderR(std::vector<double>& j, std::size_t m, std::size_t n, std::vector<double>& r,
-                  std::vector<double>& f)
+bool HouseholderR(std::span<double> j, std::size_t m, std::size_t n, std::vector<double>& r, std::span<double> f)
 {
     for (std::size_t k = 0; k < n; ++k) {
         double* col = &j[k * m];
@@ -55,7 +54,7 @@ bool HouseholderR(std::vector<double>& j, std::size_t m, std::size_t n, std::vec
 }
 
 // R^-1 R^-T and -R^-1 qf for an upper triangular R with a non-zero diagonal.
-JacobianSolution Solve(const std::vector<double>& r, const std::vector<double>& qf, std::size_t n)
+JacobianSolution Solve(const std::vector<double>& r, std::span<const double> qf, std::size_t n)
 {
     std::vector<double> inv(n * n, 0.0);  // R^-1, upper triangular
     for (std::size_t c = 0; c < n; ++c) {
@@ -98,40 +97,84 @@ std::vector<double> DifferenceSteps(std::span<const double> x, std::span<const d
     return steps;
 }
 
-std::optional<std::vector<double>> CentralJacobian(ResidualFunction& residuals, std::span<const double> x,
-                                                   std::span<const double> step, std::size_t m)
+JacobianWork::JacobianWork(std::size_t m, std::size_t n)
+    : Moved(n), Minus(m), Reduced((m + n) * n), Qf(m + n)
+{
+}
+
+bool PlusSide(ResidualFunction& residuals, std::span<const double> x, std::span<const double> step,
+              std::span<double> plus, JacobianWork& work)
 {
     const std::size_t n = x.size();
-    std::vector<double> j(m * n);
-    std::vector<double> moved(x.begin(), x.end());
-    std::vector<double> plus(m), minus(m);
+    const std::size_t m = plus.size() / n;
+    std::vector<double>& moved = work.Moved;
+    std::copy(x.begin(), x.end(), moved.begin());
     for (std::size_t i = 0; i < n; ++i) {
         const double h = step[i];
         if (!(h != 0) || !std::isfinite(h))
-            return std::nullopt;
+            return false;
         moved[i] = x[i] + h;
-        const bool upOk = residuals.Residuals(moved, plus);
-        moved[i] = x[i] - h;
-        const bool downOk = residuals.Residuals(moved, minus);
+        const bool ok = residuals.Residuals(moved, plus.subspan(i * m, m));
         moved[i] = x[i];
-        if (!upOk || !downOk)
-            return std::nullopt;
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool ForwardJacobian(std::span<const double> plus, std::span<const double> f, std::span<const double> step,
+                     std::span<double> jacobian)
+{
+    const std::size_t m = f.size();
+    for (std::size_t i = 0; i < step.size(); ++i)
         for (std::size_t p = 0; p < m; ++p) {
-            const double derivative = (plus[p] - minus[p]) / (2 * h);
+            const double derivative = (plus[i * m + p] - f[p]) / step[i];
             if (!std::isfinite(derivative))
-                return std::nullopt;
-            j[i * m + p] = derivative;
+                return false;
+            jacobian[i * m + p] = derivative;
+        }
+    return true;
+}
+
+bool CompleteCentral(ResidualFunction& residuals, std::span<const double> x, std::span<const double> step,
+                     std::span<double> jacobian, JacobianWork& work)
+{
+    const std::size_t n = x.size();
+    const std::size_t m = jacobian.size() / n;
+    std::vector<double>& moved = work.Moved;
+    const std::span<double> minus(work.Minus.data(), m);
+    std::copy(x.begin(), x.end(), moved.begin());
+    for (std::size_t i = 0; i < n; ++i) {
+        const double h = step[i];
+        moved[i] = x[i] - h;
+        const bool ok = residuals.Residuals(moved, minus);
+        moved[i] = x[i];
+        if (!ok)
+            return false;
+        for (std::size_t p = 0; p < m; ++p) {
+            const double derivative = (jacobian[i * m + p] - minus[p]) / (2 * h);
+            if (!std::isfinite(derivative))
+                return false;
+            jacobian[i * m + p] = derivative;
         }
     }
-    return j;
+    return true;
+}
+
+bool CentralJacobian(ResidualFunction& residuals, std::span<const double> x, std::span<const double> step,
+                     std::span<double> jacobian, JacobianWork& work)
+{
+    return PlusSide(residuals, x, step, jacobian, work) && CompleteCentral(residuals, x, step, jacobian, work);
 }
 
 std::optional<JacobianSolution> SolveLinearised(std::span<const double> jacobian, std::span<const double> f,
-                                                std::size_t m, std::size_t n)
+                                                std::size_t m, std::size_t n, JacobianWork& work)
 {
-    std::vector<double> j(jacobian.begin(), jacobian.end());
+    const std::span<double> j(work.Reduced.data(), m * n);
+    std::copy_n(jacobian.begin(), m * n, j.begin());
+    const std::span<double> qf(work.Qf.data(), m);
+    std::copy_n(f.begin(), m, qf.begin());
     std::vector<double> r(n * n, 0.0);
-    std::vector<double> qf(f.begin(), f.end());
     if (!HouseholderR(j, m, n, r, qf))
         return std::nullopt;
     return Solve(r, qf, n);
@@ -139,18 +182,20 @@ std::optional<JacobianSolution> SolveLinearised(std::span<const double> jacobian
 
 std::optional<std::vector<double>> DampedStep(std::span<const double> jacobian, std::span<const double> f,
                                               std::size_t m, std::size_t n, double damping,
-                                              std::span<const double> scale)
+                                              std::span<const double> scale, JacobianWork& work)
 {
     // The damping rows sqrt(damping) scale_i under J, zeros under f: the
     // least squares solution of the stacked system is the damped step.
     const std::size_t rows = m + n;
-    std::vector<double> j(rows * n, 0.0);
+    const std::span<double> j(work.Reduced.data(), rows * n);
     for (std::size_t i = 0; i < n; ++i) {
         std::copy_n(&jacobian[i * m], m, &j[i * rows]);
+        std::fill_n(&j[i * rows + m], n, 0.0);
         j[i * rows + m + i] = std::sqrt(damping) * scale[i];
     }
-    std::vector<double> qf(rows, 0.0);
-    std::copy(f.begin(), f.end(), qf.begin());
+    const std::span<double> qf(work.Qf.data(), rows);
+    std::copy_n(f.begin(), m, qf.begin());
+    std::fill_n(&qf[m], n, 0.0);
     std::vector<double> r(n * n, 0.0);
     if (!HouseholderR(j, rows, n, r, qf))
         return std::nullopt;

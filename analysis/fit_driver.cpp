@@ -48,10 +48,10 @@ FitPanelContent PanelContent(const RunState& state)
             par.NFree, par.ParMap, par.ParVal, state.Data.NDat};
 }
 
-// One pass of the minimiser with the given y uncertainties; true when it
-// completed.
+// One pass of the minimiser with the given y uncertainties, in the store
+// of every pass; true when it completed.
 bool FitPass(RunState& state, MessageBox& box, OutputWindow& out, const ProgramWindow* caller,
-             const ModelEvaluator& model, const std::vector<double>& weights, bool lastPass)
+             const ModelEvaluator& model, const std::vector<double>& weights, bool lastPass, MinSumSqStore& store)
 {
     ParSet& par = state.Par;
     const auto n = static_cast<std::size_t>(par.NFree);
@@ -61,7 +61,7 @@ bool FitPass(RunState& state, MessageBox& box, OutputWindow& out, const ProgramW
     std::vector<double> e(par.FitStep.begin() + 1, par.FitStep.begin() + 1 + static_cast<std::ptrdiff_t>(n));
     FitResiduals residuals(state, model, weights);
     const MinSumSqResult result =
-        MinSumSq(residuals, static_cast<std::size_t>(state.Data.NDat), x, e, kMaxFun, kXStep, panel);
+        MinSumSq(residuals, static_cast<std::size_t>(state.Data.NDat), x, e, kMaxFun, kXStep, panel, store);
     for (std::size_t i = 0; i < n; ++i) {
         par.FitPar[i + 1] = x[i];
         par.FitStep[i + 1] = e[i];
@@ -87,7 +87,8 @@ void FitDriver(RunState& state, MessageBox& box, OutputWindow& out, const Progra
 {
     state.ErrFlag = kErrOk;
     DataSet& data = state.Data;
-    if (!FitPass(state, box, out, caller, model, data.DatDy, !data.DatHasDx) || !data.DatHasDx)
+    MinSumSqStore store(static_cast<std::size_t>(data.NDat), static_cast<std::size_t>(state.Par.NFree));
+    if (!FitPass(state, box, out, caller, model, data.DatDy, !data.DatHasDx, store) || !data.DatHasDx)
         return;
     EffectiveUncertainties effective = ComputeEffectiveUncertainties(state, model);
     if (!effective.Problem.empty()) {
@@ -95,5 +96,5 @@ void FitDriver(RunState& state, MessageBox& box, OutputWindow& out, const Progra
         return;
     }
     data.DatDyEff = std::move(effective.DyEff);
-    FitPass(state, box, out, caller, model, data.DatDyEff, true);
+    FitPass(state, box, out, caller, model, data.DatDyEff, true, store);
 }

@@ -38,6 +38,9 @@ constexpr Descent kAfterMinimum{1e-3, 1e-9, true};
 constexpr int kLineMaxFun = 20;
 constexpr double kLineRelAcc = 0.1;
 constexpr double kFailedTrialFactor = 10;
+// How closely the linearised model of the minimum must give the sum at a
+// point of its basin, as a fraction of the sum's rise above the minimum.
+constexpr double kBasinModelAgreement = 0.1;
 // A step below this fraction of |x| + 1 is raised to 1e-05 |x|.
 constexpr double kMinRelativeStep = 1e-06;
 constexpr double kGuardStep = 1e-05;
@@ -52,15 +55,24 @@ struct Point {
     std::vector<double> F;
 };
 
+// The fit's minimum as a descent from the start values sees it.
+struct Basin {
+    Point Minimum;
+    double SumSq;
+    std::vector<double> Within;  // a standard deviation of each value
+    bool Linear;                 // the Jacobian at the minimum is at hand
+};
+
 // How one start of the minimiser ended.
 enum class StartEnd { Converged, EvaluationLimit, Abandoned };
 
 class Powell {
 public:
     Powell(ResidualFunction& residuals, std::size_t m, std::vector<double>& x, std::vector<double>& e, int maxfun,
-           double xstep, FitProgress& progress)
+           double xstep, FitProgress& progress, MinSumSqStore& store)
         : residuals_(residuals), m_(m), n_(x.size()), x_(x), e_(e), maxfun_(maxfun), xstep_(xstep),
-          progress_(progress), f_(m), trial_(m), d_(n_ * n_), g_(n_ * m_)
+          progress_(progress), f_(store.F), trial_(store.Trial), d_(n_ * n_), g_(store.G), jacobian_(store.Jacobian),
+          startJacobian_(store.StartJacobian), work_(store.Work), dx_(store.Dx), df_(store.Df), gNew_(store.GNew)
     {
     }
 
@@ -85,8 +97,20 @@ public:
                 return result;
             }
             std::vector<double> newtonStep;
-            ParameterErrors errors = Errors(newtonStep);
-            const bool restart = AdjustAccuracies(errors.Err) || !WithinAccuracies(newtonStep);
+            ParameterErrors errors;
+            // A restart takes the errors only for its accuracies and the
+            // Gauss-Newton step for its start point: forward differences
+            // tell it at half the evaluations. A fit that ends here gets
+            // its central Jacobian, their residuals as its upper half.
+            const bool forward = result.Restarts < kMaxRestarts && ForwardErrors(errors, newtonStep);
+            bool restart = forward && (AnyTooCoarse(errors.Err) || !WithinAccuracies(newtonStep));
+            if (restart) {
+                AdjustAccuracies(errors.Err);
+            } else {
+                newtonStep.clear();
+                errors = Errors(newtonStep, forward);
+                restart = AdjustAccuracies(errors.Err) || !WithinAccuracies(newtonStep);
+            }
             result.Outcome = end == StartEnd::Converged ? FitOutcome::Converged : FitOutcome::EvaluationLimit;
             if (restart && result.Restarts < kMaxRestarts) {
                 ++result.Restarts;
@@ -97,7 +121,7 @@ public:
             }
             result.Reliable = !restart && end == StartEnd::Converged;
             const PolishEnd polish =
-                PolishMinimum(residuals_, x_, f_, sumSq_, steps_, std::move(jacobian_), 0, Reporter());
+                PolishMinimum(residuals_, x_, f_, sumSq_, steps_, jacobian_, haveJacobian_, 0, work_, Reporter());
             if (polish.AtEnd) {
                 // The verdict is that of the polished point.
                 errors = ErrorsFromCovariance(polish.AtEnd->Cov, n_);
@@ -109,7 +133,8 @@ public:
             if (end == StartEnd::EvaluationLimit && !polish.Converged)
                 TryFromStart(result, start, startE, kAfterLostWay);
             else
-                TryFromStart(result, start, startE, kAfterMinimum);
+                TryFromStart(result, start, startE, kAfterMinimum,
+                             (polish.AtEnd && !polish.Stopped) || (polish.Moved && haveJacobian_));
             // The final figure counts what the progress counted: the
             // polishing steps and a descent whose minimum was taken.
             result.Iterations = iteration_;
@@ -137,19 +162,37 @@ private:
     // Counts the steps of a descent from the start without showing them:
     // the panel goes on showing the fit's minimum, its sums never rising,
     // unless the descent's result replaces it. With a minimum, the steps end
-    // once they come within the given distance of every value of it: from
-    // there they would only reach it again.
-    PolishProgress Counter(int& steps, const std::vector<double>* minimum, const std::vector<double>& within)
+    // once they enter its basin: from there they would only reach it again.
+    PolishProgress Counter(int& steps, const Basin* basin)
     {
-        return [&steps, minimum, &within, this](double, std::span<const double> x) {
+        return [&steps, basin, this](double sumSq, std::span<const double> x) {
             ++steps;
-            if (minimum == nullptr)
-                return true;
-            for (std::size_t i = 0; i < n_; ++i)
-                if (!(std::fabs(x[i] - (*minimum)[i]) <= within[i]))
-                    return true;
-            return false;
+            return basin == nullptr || !InBasin(*basin, sumSq, x);
         };
+    }
+
+    // Within the given distance of every value of the minimum; or where the
+    // minimum's own linearised model, f + J (x - minimum), gives the sum at
+    // x to a tenth of its rise above the minimum, the valley between being
+    // the paraboloid round the minimum.
+    bool InBasin(const Basin& basin, double sumSq, std::span<const double> x) const
+    {
+        bool near = true;
+        for (std::size_t i = 0; i < n_; ++i)
+            near = near && std::fabs(x[i] - basin.Minimum.X[i]) <= basin.Within[i];
+        if (near)
+            return true;
+        if (!basin.Linear)
+            return false;
+        double predicted = 0;
+        for (std::size_t p = 0; p < m_; ++p) {
+            double v = basin.Minimum.F[p];
+            for (std::size_t i = 0; i < n_; ++i)
+                v += jacobian_[i * m_ + p] * (x[i] - basin.Minimum.X[i]);
+            predicted += v * v;
+        }
+        const double rise = predicted - basin.SumSq;
+        return rise > 0 && std::fabs(sumSq - predicted) <= kBasinModelAgreement * rise;
     }
 
     // One standard deviation of each value: the error, scaled down by
@@ -182,19 +225,26 @@ private:
     // result replaces the fit's when they converge to a sum no higher than
     // the fit's, within the given relative tolerance.
     void TryFromStart(MinSumSqResult& result, const Point& start, const std::vector<double>& startE,
-                      const Descent& descent)
+                      const Descent& descent, bool jacobianAtMinimum = false)
     {
         const double before = result.Completed() ? sumSq_ : std::numeric_limits<double>::infinity();
-        Point reached{x_, f_};
         const double reachedSum = sumSq_;
-        const std::vector<double> near = descent.StopNearMinimum ? Deviations(result.Err) : std::vector<double>{};
+        Basin basin{{x_, f_},
+                    reachedSum,
+                    descent.StopNearMinimum ? Deviations(result.Err) : std::vector<double>{},
+                    jacobianAtMinimum};
+        // Start values already in the minimum's basin lead to no other.
+        if (descent.StopNearMinimum && InBasin(basin, SumOfSquares(start.F), start.X))
+            return;
         x_ = start.X;
         f_ = start.F;
         sumSq_ = SumOfSquares(f_);
         int steps = 0;
         const PolishEnd polish =
-            PolishMinimum(residuals_, x_, f_, sumSq_, DifferenceSteps(x_, startE), std::move(startJacobian_),
-                          descent.Damping, Counter(steps, descent.StopNearMinimum ? &reached.X : nullptr, near));
+            PolishMinimum(residuals_, x_, f_, sumSq_, DifferenceSteps(x_, startE), startJacobian_,
+                          haveStartJacobian_, descent.Damping, work_,
+                          Counter(steps, descent.StopNearMinimum ? &basin : nullptr));
+        haveStartJacobian_ = false;
         // A descent that never moved has only the forward differences for
         // its errors, and the start values for its minimum: the fit's is as good.
         if (polish.Moved && !polish.Stopped && polish.AtEnd && polish.Converged &&
@@ -210,8 +260,8 @@ private:
             Store(result, std::move(errors));
             return;
         }
-        x_ = std::move(reached.X);
-        f_ = std::move(reached.F);
+        x_ = std::move(basin.Minimum.X);
+        f_ = std::move(basin.Minimum.F);
         sumSq_ = reachedSum;
     }
 
@@ -230,8 +280,10 @@ private:
         stop_ = false;
         if (!InitialDirections(result))
             return StartEnd::Abandoned;
-        if (!startJacobian_)
-            startJacobian_ = JacobianOfDirections();
+        if (!haveStartJacobian_) {
+            StoreJacobianOfDirections();
+            haveStartJacobian_ = true;
+        }
         sumSq_ = SumOfSquares(f_);
         return Iterate(result);
     }
@@ -283,16 +335,14 @@ private:
     // parameter k and g_k = (f(x + e_k) - f(x)) / r, so g_k / d_k[k] is
     // column k of the Jacobian. Those of the first start give a descent from
     // the start values its first step without evaluating again.
-    std::vector<double> JacobianOfDirections()
+    void StoreJacobianOfDirections()
     {
-        std::vector<double> j(n_ * m_);
         for (std::size_t k = 0; k < n_; ++k) {
             const double scale = 1.0 / D(k)[k];
             const auto g = G(k);
             for (std::size_t p = 0; p < m_; ++p)
-                j[k * m_ + p] = g[p] * scale;
+                startJacobian_[k * m_ + p] = g[p] * scale;
         }
-        return j;
     }
 
     StartEnd Iterate(MinSumSqResult& result)
@@ -358,23 +408,22 @@ private:
             }
             const Point& best = pts_[best_];
             const Point& other = pts_[1 - best_];
-            std::vector<double> dx(n_), df(m_);
             for (std::size_t i = 0; i < n_; ++i)
-                dx[i] = best.X[i] - other.X[i];
+                dx_[i] = best.X[i] - other.X[i];
             for (std::size_t j = 0; j < m_; ++j)
-                df[j] = best.F[j] - other.F[j];
+                df_[j] = best.F[j] - other.F[j];
             x_ = best.X;
             f_ = best.F;
 
-            const double sigma = SumOfSquares(df);
-            const double tau = Dot(f_, df);
+            const double sigma = SumOfSquares(df_);
+            const double tau = Dot(f_, df_);
             if (sMin_ < sumSq_) {
                 sumSq_ = sMin_;
                 c = std::fabs(line.Lambda) * c;
             } else {
                 c = 0;
             }
-            if (!ReplaceDirection(kl, dx, df, sigma, tau) && !RenewDirections(result))
+            if (!ReplaceDirection(kl, dx_, df_, sigma, tau) && !RenewDirections(result))
                 return StartEnd::Abandoned;
         }
     }
@@ -407,13 +456,12 @@ private:
         if (!RemoveGramDirection(h, n_, kl))
             return false;
         const double f = 1 / std::sqrt(norm2);
-        std::vector<double> gNew(m_);
         for (std::size_t j = 0; j < m_; ++j)
-            gNew[j] = f * (df[j] + q * f_[j]);
+            gNew_[j] = f * (df[j] + q * f_[j]);
         const std::size_t last = n_ - 1;
         std::vector<double> w(last);
         for (std::size_t k = 0; k < last; ++k)
-            w[k] = Dot(k == kl ? G(last) : G(k), gNew);
+            w[k] = Dot(k == kl ? G(last) : G(k), gNew_);
         if (!BorderGramInverse(h, last, w))
             return false;
         h_ = std::move(h);
@@ -423,7 +471,7 @@ private:
         }
         for (std::size_t i = 0; i < n_; ++i)
             D(last)[i] = f * dx[i];
-        std::copy(gNew.begin(), gNew.end(), G(last).begin());
+        std::copy(gNew_.begin(), gNew_.end(), G(last).begin());
         return true;
     }
 
@@ -513,14 +561,35 @@ private:
         pts_[slot].F = trial_;
     }
 
-    // The errors at x_, and the Gauss-Newton step from there when the
-    // Jacobian could be had; the Jacobian is kept for the polishing.
-    ParameterErrors Errors(std::vector<double>& newtonStep)
+    // The errors at x_ and the Gauss-Newton step from there by forward
+    // differences, when they can be had. The residuals of the upper points
+    // stay in jacobian_, for the central Jacobian; the forward Jacobian
+    // takes the place of the directions' residual changes, spent once a
+    // start has ended.
+    bool ForwardErrors(ParameterErrors& errors, std::vector<double>& newtonStep)
     {
         steps_ = DifferenceSteps(x_, e_);
-        jacobian_ = CentralJacobian(residuals_, x_, steps_, m_);
+        haveJacobian_ = false;
+        if (!PlusSide(residuals_, x_, steps_, jacobian_, work_) || !ForwardJacobian(jacobian_, f_, steps_, g_))
+            return false;
+        std::optional<JacobianSolution> solution = SolveLinearised(g_, f_, m_, n_, work_);
+        if (!solution)
+            return false;
+        newtonStep = std::move(solution->NewtonStep);
+        errors = ErrorsFromCovariance(solution->Cov, n_);
+        return true;
+    }
+
+    // The errors at x_, and the Gauss-Newton step from there when the
+    // central Jacobian could be had; the Jacobian is kept for the
+    // polishing. plusSide: ForwardErrors left its upper half in jacobian_.
+    ParameterErrors Errors(std::vector<double>& newtonStep, bool plusSide = false)
+    {
+        steps_ = DifferenceSteps(x_, e_);
+        haveJacobian_ = plusSide ? CompleteCentral(residuals_, x_, steps_, jacobian_, work_)
+                                 : CentralJacobian(residuals_, x_, steps_, jacobian_, work_);
         const std::optional<JacobianSolution> solution =
-            jacobian_ ? SolveLinearised(*jacobian_, f_, m_, n_) : std::nullopt;
+            haveJacobian_ ? SolveLinearised(jacobian_, f_, m_, n_, work_) : std::nullopt;
         if (!solution)
             return ErrorsFromCovariance(CovarianceFromDirections(d_, h_, n_), n_);
         newtonStep = std::move(solution->NewtonStep);
@@ -595,14 +664,20 @@ private:
     const double xstep_;
     FitProgress& progress_;
 
-    std::vector<double> f_;      // residuals at x_
-    std::vector<double> trial_;  // residuals of the latest trial
+    std::vector<double>& f_;      // residuals at x_
+    std::vector<double>& trial_;  // residuals of the latest trial
     std::vector<double> d_;      // direction k at k * n
-    std::vector<double> g_;      // unit residual change k at k * m
+    std::vector<double>& g_;     // unit residual change k at k * m
     std::vector<double> h_;      // inverse Gram matrix, n x n
-    std::vector<double> steps_;                    // of the latest Jacobian
-    std::optional<std::vector<double>> jacobian_;  // at x_ after a start
-    std::optional<std::vector<double>> startJacobian_;  // at the start values, forward differences
+    std::vector<double> steps_;          // of the latest Jacobian
+    std::vector<double>& jacobian_;       // at x_ after a start, when haveJacobian_
+    std::vector<double>& startJacobian_;  // at the start values, forward differences, when haveStartJacobian_
+    bool haveJacobian_ = false;
+    bool haveStartJacobian_ = false;
+    JacobianWork& work_;
+    std::vector<double>& dx_;  // between the two best points of a search: the step,
+    std::vector<double>& df_;  // and the residual change
+    std::vector<double>& gNew_;  // the residual change of a new direction
     Point pts_[3];               // the two best points of a search, and the trial
     int best_ = 0;
     double sMin_ = 0;
@@ -614,9 +689,23 @@ private:
 
 }  // namespace
 
+MinSumSqStore::MinSumSqStore(std::size_t m, std::size_t n)
+    : M(m), N(n), F(m), Trial(m), G(n * m), Jacobian(n * m), StartJacobian(n * m), Dx(n), Df(m), GNew(m), Work(m, n)
+{
+}
+
 MinSumSqResult MinSumSq(ResidualFunction& residuals, std::size_t m, std::vector<double>& x, std::vector<double>& e,
                         int maxfun, double xstep, FitProgress& progress)
 {
-    Powell powell(residuals, m, x, e, maxfun, xstep, progress);
+    MinSumSqStore store(m, x.size());
+    return MinSumSq(residuals, m, x, e, maxfun, xstep, progress, store);
+}
+
+MinSumSqResult MinSumSq(ResidualFunction& residuals, std::size_t m, std::vector<double>& x, std::vector<double>& e,
+                        int maxfun, double xstep, FitProgress& progress, MinSumSqStore& store)
+{
+    if (store.M != m || store.N != x.size())
+        store = MinSumSqStore(m, x.size());
+    Powell powell(residuals, m, x, e, maxfun, xstep, progress, store);
     return powell.Run();
 }

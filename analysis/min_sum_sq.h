@@ -21,9 +21,11 @@
 //
 // After a start the errors come from the covariance (J'J)^-1 at the final
 // point, J the central-difference Jacobian (fit_covariance.h; D H D' when J
-// cannot be had). The directions span the problem only approximately, so a
-// start can end in a narrow curved valley well before its bottom; the
-// Gauss-Newton step of J tells. The minimiser restarts with fresh
+// cannot be had). Its upper half gives forward differences first: where
+// they call for a restart, the restart takes their errors and step, and the
+// lower half is never evaluated. The directions span the problem only
+// approximately, so a start can end in a narrow curved valley well before
+// its bottom; the Gauss-Newton step of J tells. The minimiser restarts with fresh
 // directions from the point reached (or from the Gauss-Newton point when
 // that is lower), at most three times, when that step is larger than the
 // accuracies, or when a required accuracy e_i is coarser than a fifth of
@@ -44,10 +46,14 @@
 // into another valley: an equivalent minimum (two exponentials exchanged, a
 // width of the other sign) or a worse one across a pole. So after every
 // fit, damped steps from the start values follow the valley the start lies
-// in; they end as soon as they come within a standard deviation of the
-// fit's minimum, and their own minimum replaces the fit's when it is as low
-// (to 1e-9 of the sum) or lower. The residuals are evaluated once per
-// point: a restart and the final stage reuse those of the point reached.
+// in; they end as soon as they enter the basin of the fit's minimum (within
+// a standard deviation of it, or where its linearised model gives their
+// sum; start values already there need no descent), and their own minimum
+// replaces the fit's when it is as low (to 1e-9 of the sum) or lower. The
+// residuals are evaluated once per point: a restart and the final stage
+// reuse those of the point reached. The vectors of m residuals and the
+// Jacobians are allocated once per fit, in a MinSumSqStore that a caller
+// fitting again may keep.
 //
 // Guards: a step that changes no residual, or one whose residual change is
 // parallel to those of the earlier parameters, abandons the fit at once (the
@@ -62,6 +68,8 @@
 // abandons the fit, keeping the best point found so far in x.
 #include <cstddef>
 #include <vector>
+
+#include "analysis/fit_covariance.h"
 
 class FitProgress;
 class ResidualFunction;
@@ -88,6 +96,22 @@ struct MinSumSqResult {
     bool Completed() const { return Outcome == FitOutcome::Converged || Outcome == FitOutcome::EvaluationLimit; }
 };
 
+// The large vectors of a fit of m residuals in n parameters. Made for each
+// fit, they would cost a fresh piece of memory, its page faults and, when
+// malloc gives it back, the unmapping each time; a caller that fits the
+// same sizes again (the second pass of a fit with x uncertainties, a
+// benchmark) keeps one store for every fit. Nothing in it carries over
+// from one fit to the next.
+struct MinSumSqStore {
+    MinSumSqStore(std::size_t m, std::size_t n);
+    std::size_t M, N;
+    std::vector<double> F, Trial;               // residuals at the point, at the latest trial
+    std::vector<double> G;                      // the directions' residual changes, n x m
+    std::vector<double> Jacobian, StartJacobian;  // n x m
+    std::vector<double> Dx, Df, GNew;           // of a new direction
+    JacobianWork Work;
+};
+
 // Minimises over x (in: start values; out: the best values found) with the
 // required accuracies e (in: first steps; out: as the step guard and the
 // restarts left them), for m residuals. maxfun bounds the evaluations of
@@ -95,3 +119,6 @@ struct MinSumSqResult {
 // have the same size n >= 1.
 MinSumSqResult MinSumSq(ResidualFunction& residuals, std::size_t m, std::vector<double>& x, std::vector<double>& e,
                         int maxfun, double xstep, FitProgress& progress);
+// The same in the given store, made anew when its sizes are not m and n.
+MinSumSqResult MinSumSq(ResidualFunction& residuals, std::size_t m, std::vector<double>& x, std::vector<double>& e,
+                        int maxfun, double xstep, FitProgress& progress, MinSumSqStore& store);

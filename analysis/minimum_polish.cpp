@@ -57,8 +57,8 @@ void WidenScale(std::vector<double>& scale, std::span<const double> j, std::size
 }  // namespace
 
 PolishEnd PolishMinimum(ResidualFunction& residuals, std::vector<double>& x, std::vector<double>& f, double& sumSq,
-                        std::span<const double> step, std::optional<std::vector<double>> jacobian, double firstDamping,
-                        const PolishProgress& progress)
+                        std::span<const double> step, std::span<double> jacobian, bool jacobianReady,
+                        double firstDamping, JacobianWork& work, const PolishProgress& progress)
 {
     const std::size_t n = x.size();
     const std::size_t m = f.size();
@@ -72,13 +72,11 @@ PolishEnd PolishMinimum(ResidualFunction& residuals, std::vector<double>& x, std
     double damping = firstDamping;
     double growth = 2;
     for (std::size_t k = 0;; ++k) {
-        const std::optional<std::vector<double>> j =
-            k == 0 && jacobian ? std::move(jacobian) : CentralJacobian(residuals, x, step, m);
-        if (!j) {
+        if (!(k == 0 && jacobianReady) && !CentralJacobian(residuals, x, step, jacobian, work)) {
             end.AtEnd = std::nullopt;
             return end;
         }
-        end.AtEnd = SolveLinearised(*j, f, m, n);
+        end.AtEnd = SolveLinearised(jacobian, f, m, n, work);
         end.Converged = end.AtEnd && end.AtEnd->Decrease <= kNegligibleDecrease * sumSq;
         if (end.Converged || k == maxJacobians)
             return end;
@@ -86,17 +84,17 @@ PolishEnd PolishMinimum(ResidualFunction& residuals, std::vector<double>& x, std
         // makes the system regular.
         if (!end.AtEnd && damping == 0)
             damping = kFirstDamping;
-        WidenScale(scale, *j, m);
+        WidenScale(scale, jacobian, m);
         bool taken = false;
         for (int t = 0; t < kMaxRejections && !taken; ++t) {
             const std::optional<std::vector<double>> s =
-                damping == 0 ? end.AtEnd->NewtonStep : DampedStep(*j, f, m, n, damping, scale);
+                damping == 0 ? end.AtEnd->NewtonStep : DampedStep(jacobian, f, m, n, damping, scale, work);
             double gain = 0;
             if (s) {
                 for (std::size_t i = 0; i < n; ++i)
                     trialX[i] = x[i] + (*s)[i];
                 if (residuals.Residuals(trialX, trialF))
-                    gain = (sumSq - SumOfSquares(trialF)) / PredictedDecrease(*j, f, *s);
+                    gain = (sumSq - SumOfSquares(trialF)) / PredictedDecrease(jacobian, f, *s);
             }
             taken = gain > 0 && SumOfSquares(trialF) < sumSq;
             if (taken) {
@@ -123,8 +121,9 @@ PolishEnd PolishMinimum(ResidualFunction& residuals, std::vector<double>& x, std
             return end;
         }
         if (before - sumSq <= kNegligibleDecrease * before) {
-            const std::optional<std::vector<double>> last = CentralJacobian(residuals, x, step, m);
-            end.AtEnd = last ? SolveLinearised(*last, f, m, n) : std::nullopt;
+            end.AtEnd = CentralJacobian(residuals, x, step, jacobian, work)
+                            ? SolveLinearised(jacobian, f, m, n, work)
+                            : std::nullopt;
             end.Converged = end.AtEnd.has_value();
             return end;
         }

@@ -29,9 +29,10 @@ struct PolishEnd {
 using PolishProgress = std::function<bool(double sumSq, std::span<const double> x)>;
 
 // x (with residuals f and their sum of squares sumSq) moves only to points
-// of lower sum; step[i] is the difference step of parameter i, jacobian the
-// Jacobian at x with those steps when the caller has it. The steps begin
-// with the given damping: 0 (Gauss-Newton) near the minimum.
+// of lower sum; step[i] is the difference step of parameter i. jacobian
+// (m x n, column i at i * m) is the store of the steps' Jacobians; when
+// jacobianReady it holds the one at x with those steps already. The steps
+// begin with the given damping: 0 (Gauss-Newton) near the minimum.
 PolishEnd PolishMinimum(ResidualFunction& residuals, std::vector<double>& x, std::vector<double>& f, double& sumSq,
-                        std::span<const double> step, std::optional<std::vector<double>> jacobian, double firstDamping,
-                        const PolishProgress& progress);
+                        std::span<const double> step, std::span<double> jacobian, bool jacobianReady,
+                        double firstDamping, JacobianWork& work, const PolishProgress& progress);

@@ -4,6 +4,8 @@
 // with its panel drawn in the output window on the offscreen platform, and
 // in the same run GSL's Levenberg-Marquardt on the same data from the same
 // start, its Jacobian by finite differences as the minimiser has none either.
+// The minimiser and GSL also fit the same curve sampled at 16383 points, the
+// largest data set, for the growth of the time with the points.
 #include <benchmark/benchmark.h>
 #include <gsl/gsl_blas.h>
 #include <gsl/gsl_multifit_nlinear.h>
@@ -28,6 +30,7 @@
 namespace {
 
 constexpr int kPoints = 1000;
+constexpr int kMostPoints = 16383;
 // b, c, A, B: the true values and the start of every fit.
 const std::vector<double> kTrue{2.0, 0.5, 5.0, 0.3};
 const std::vector<double> kStart{1.9, 0.6, 4.5, 0.25};
@@ -39,15 +42,15 @@ double Oscillation(std::span<const double> p, double x)
 
 // Data of the oscillation with normal noise of 0.1, fixed seed; the model's
 // parameters b, c, A, B all free, steps as the parameter input sets them.
-RunState OscillationState()
+RunState OscillationState(int points = kPoints)
 {
     RunState s;
-    ResizeDataArrays(s.Data, kPoints);
-    s.Data.NDat = kPoints;
+    ResizeDataArrays(s.Data, points);
+    s.Data.NDat = points;
     std::mt19937 random(12345);
     std::normal_distribution<double> noise(0, 0.1);
-    for (int i = 1; i <= kPoints; ++i) {
-        const double x = 10.0 * (i - 1) / kPoints;
+    for (int i = 1; i <= points; ++i) {
+        const double x = 10.0 * (i - 1) / points;
         s.Data.DatX[i] = x;
         s.Data.DatY[i] = Oscillation(kTrue, x) + noise(random);
         s.Data.DatDy[i] = 0.1;
@@ -102,26 +105,30 @@ void CheckFit(benchmark::State& bench, const std::vector<double>& x, double sumS
 
 void Core(benchmark::State& bench, void (*useModel)(RunState&))
 {
-    RunState s = OscillationState();
+    const auto points = static_cast<int>(bench.range(0));
+    RunState s = OscillationState(points);
     useModel(s);
-    long long points = 0;
+    long long evaluated = 0;
     ModelEvaluator counted = [&](RunState& st, double x) {
-        ++points;
+        ++evaluated;
         return EvalCurrentModel(st, x);
     };
     FitResiduals residuals(s, counted, s.Data.DatDy);
     NoFitProgress quiet;
     std::vector<double> x;
     MinSumSqResult r;
+    // Made once, as GSL's workspace is.
+    MinSumSqStore store(static_cast<std::size_t>(points), kStart.size());
     for (auto _ : bench) {
         x = kStart;
         std::vector<double> e;
         for (double v : kStart)
             e.push_back(std::fabs(v) / 100);
-        r = MinSumSq(residuals, kPoints, x, e, 1000, 0.5, quiet);
+        r = MinSumSq(residuals, static_cast<std::size_t>(points), x, e, 1000, 0.5, quiet, store);
         benchmark::DoNotOptimize(x.data());
     }
-    bench.counters["evaluations"] = static_cast<double>(points) / kPoints / static_cast<double>(bench.iterations());
+    bench.counters["evaluations"] =
+        static_cast<double>(evaluated) / points / static_cast<double>(bench.iterations());
     CheckFit(bench, x, r.SumSq);
 }
 
@@ -129,13 +136,13 @@ void MinimiserBuiltInForms(benchmark::State& bench)
 {
     Core(bench, UseBuiltInForms);
 }
-BENCHMARK(MinimiserBuiltInForms)->Unit(benchmark::kMillisecond);
+BENCHMARK(MinimiserBuiltInForms)->Arg(kPoints)->Arg(kMostPoints)->Unit(benchmark::kMillisecond);
 
 void MinimiserUserFunction(benchmark::State& bench)
 {
     Core(bench, UseUserFunction);
 }
-BENCHMARK(MinimiserUserFunction)->Unit(benchmark::kMillisecond);
+BENCHMARK(MinimiserUserFunction)->Arg(kPoints)->Arg(kMostPoints)->Unit(benchmark::kMillisecond);
 
 class SilentBox : public MessageBox {
 public:
@@ -169,7 +176,7 @@ int GslResiduals(const gsl_vector* p, void* data, gsl_vector* f)
     const RunState& s = *static_cast<const RunState*>(data);
     const double params[4] = {gsl_vector_get(p, 0), gsl_vector_get(p, 1), gsl_vector_get(p, 2),
                                gsl_vector_get(p, 3)};
-    for (int j = 1; j <= kPoints; ++j)
+    for (int j = 1; j <= s.Data.NDat; ++j)
         gsl_vector_set(f, static_cast<std::size_t>(j - 1),
                        (Oscillation(params, s.Data.DatX[j]) - s.Data.DatY[j]) / s.Data.DatDy[j]);
     return GSL_SUCCESS;
@@ -177,17 +184,18 @@ int GslResiduals(const gsl_vector* p, void* data, gsl_vector* f)
 
 void GslLevenbergMarquardt(benchmark::State& bench)
 {
-    RunState s = OscillationState();
+    const auto points = static_cast<std::size_t>(bench.range(0));
+    RunState s = OscillationState(static_cast<int>(points));
     gsl_multifit_nlinear_fdf fdf{};
     fdf.f = GslResiduals;
     fdf.df = nullptr;  // finite differences
-    fdf.n = kPoints;
+    fdf.n = points;
     fdf.p = 4;
     fdf.params = &s;
     gsl_multifit_nlinear_parameters params = gsl_multifit_nlinear_default_parameters();
     params.trs = gsl_multifit_nlinear_trs_lm;
     gsl_multifit_nlinear_workspace* w =
-        gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &params, kPoints, 4);
+        gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &params, points, 4);
     gsl_vector* start = gsl_vector_alloc(4);
     std::vector<double> x(4);
     double chi2 = 0;
@@ -208,7 +216,7 @@ void GslLevenbergMarquardt(benchmark::State& bench)
     gsl_multifit_nlinear_free(w);
     CheckFit(bench, x, chi2);
 }
-BENCHMARK(GslLevenbergMarquardt)->Unit(benchmark::kMillisecond);
+BENCHMARK(GslLevenbergMarquardt)->Arg(kPoints)->Arg(kMostPoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

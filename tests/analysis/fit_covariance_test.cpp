@@ -39,8 +39,9 @@ private:
 std::optional<JacobianSolution> SolveAt(ResidualFunction& fn, const std::vector<double>& x,
                                         const std::vector<double>& f, const std::vector<double>& steps)
 {
-    const std::optional<std::vector<double>> j = CentralJacobian(fn, x, steps, f.size());
-    return j ? SolveLinearised(*j, f, f.size(), x.size()) : std::nullopt;
+    JacobianWork work(f.size(), x.size());
+    std::vector<double> j(f.size() * x.size());
+    return CentralJacobian(fn, x, steps, j, work) ? SolveLinearised(j, f, f.size(), x.size(), work) : std::nullopt;
 }
 
 TEST(SolveLinearised, GivesTheInverseNormalMatrixAndTheExactStepOfALinearProblem)
@@ -71,6 +72,33 @@ TEST(SolveLinearised, PredictsTheDecreaseOfTheSum)
     EXPECT_NEAR(SolveAt(fn, x, f, {0.1, 0.1})->Decrease, 125.0 / 6, 1e-12);
 }
 
+// A nonlinear model, where the two halves of a central Jacobian must give
+// it to the bit and the forward differences their first-order slopes.
+TEST(CentralJacobian, InTwoHalvesIsTheSameToTheBitAndItsUpperHalfGivesForwardDifferences)
+{
+    class Decay : public ResidualFunction {
+    public:
+        bool Residuals(std::span<const double> p, std::span<double> f) override
+        {
+            for (std::size_t j = 0; j < f.size(); ++j)
+                f[j] = p[1] * std::exp(p[0] * static_cast<double>(j)) - 1;
+            return true;
+        }
+    } fn;
+    const std::vector<double> x{-0.3, 2}, steps{1e-4, 1e-3};
+    std::vector<double> f(5);
+    fn.Residuals(x, f);
+    JacobianWork work(5, 2);
+    std::vector<double> whole(10), halves(10), forward(10);
+    ASSERT_TRUE(CentralJacobian(fn, x, steps, whole, work));
+    ASSERT_TRUE(PlusSide(fn, x, steps, halves, work));
+    ASSERT_TRUE(ForwardJacobian(halves, f, steps, forward));
+    ASSERT_TRUE(CompleteCentral(fn, x, steps, halves, work));
+    EXPECT_EQ(halves, whole);
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_NEAR(forward[i], whole[i], 1e-3 * (std::fabs(whole[i]) + 1e-3)) << i;
+}
+
 // Column norms of Jacobians whose slopes are near the ends of the double
 // range: the plain sum of squares would overflow or underflow.
 TEST(Norm, IsExactAcrossTheWholeRangeOfDoubles)
@@ -98,12 +126,13 @@ TEST(DampedStep, GoesFromGaussNewtonToSteepestDescent)
     const std::vector<double> j{1, 1, 1, 0, 1, 2};  // by columns
     const std::vector<double> f{-1, -2, -4};
     const std::vector<double> scale{1, 2};
-    const auto exact = DampedStep(j, f, 3, 2, 0, scale);
+    JacobianWork work(3, 2);
+    const auto exact = DampedStep(j, f, 3, 2, 0, scale, work);
     ASSERT_TRUE(exact.has_value());
     EXPECT_NEAR((*exact)[0], 5.0 / 6, 1e-12);
     EXPECT_NEAR((*exact)[1], 1.5, 1e-12);
     const double damping = 1e8;
-    const auto steep = DampedStep(j, f, 3, 2, damping, scale);
+    const auto steep = DampedStep(j, f, 3, 2, damping, scale, work);
     ASSERT_TRUE(steep.has_value());
     EXPECT_NEAR((*steep)[0], 7 / (damping * 1), 1e-6 * 7 / damping);
     EXPECT_NEAR((*steep)[1], 10 / (damping * 4), 1e-6 * 10 / (damping * 4));

@@ -54,8 +54,10 @@ TEST(PolishMinimum, FollowsACurvedValleyToItsBottom)
     double sum = Sum(f);
     const std::vector<double> steps{1e-6, 1e-6};
     int stepsTaken = 0;
-    const PolishEnd end =
-        PolishMinimum(fn, x, f, sum, steps, std::nullopt, 0, [&](double, std::span<const double>) { return ++stepsTaken > 0; });
+    std::vector<double> jacobian(2 * 2);
+    JacobianWork work(2, 2);
+    const PolishEnd end = PolishMinimum(fn, x, f, sum, steps, jacobian, false, 0, work,
+                                        [&](double, std::span<const double>) { return ++stepsTaken > 0; });
     EXPECT_TRUE(end.Moved);
     EXPECT_TRUE(end.Converged);
     ASSERT_TRUE(end.AtEnd.has_value());
@@ -76,8 +78,10 @@ TEST(PolishMinimum, NeverMovesWhereTheResidualsFailOrRise)
     fn.Residuals(x, f);
     double sum = Sum(f);
     const double start = sum;
-    const PolishEnd end =
-        PolishMinimum(fn, x, f, sum, std::vector<double>{1e-6}, std::nullopt, 0, [](double, std::span<const double>) { return true; });
+    std::vector<double> jacobian(5);
+    JacobianWork work(5, 1);
+    const PolishEnd end = PolishMinimum(fn, x, f, sum, std::vector<double>{1e-6}, jacobian, false, 0, work,
+                                        [](double, std::span<const double>) { return true; });
     EXPECT_TRUE(end.Moved);
     EXPECT_LE(x[0], 0.5);
     EXPECT_LT(sum, start);
