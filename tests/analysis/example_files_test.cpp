@@ -7,6 +7,7 @@
 
 #include "analysis/check_data_file.h"
 #include "analysis/fit_driver.h"
+#include "analysis/load_function.h"
 #include "analysis/param_input.h"
 #include "analysis/read_data_file.h"
 #include "analysis/read_function_file.h"
@@ -80,6 +81,40 @@ TEST(ExampleFiles, TheGraphFilesDataReadsAlikeWithBothReaders)
 // The README's second walkthrough: the resonance with its x uncertainties
 // fits the built-in resonance form in two passes and stays at the
 // resonance, with the values and figures the README prints.
+// The README's first session: the decay with its own function and a
+// constant background, from the start values the README gives.
+TEST(ExampleFiles, TheDecayFitsWithTheLoadedFunction)
+{
+    RunState state = StartedState();
+    state.Grid = {120, 240};
+    int errFlag = 0;
+    const DataFileCheck check = CheckDataFile(Example("decadimento.dat"), errFlag);
+    ASSERT_TRUE(check.Valid);
+    ReadDataFile(state, Example("decadimento.dat"), check.Valid, check.HasDx);
+    state.DatOk = true;
+    ReadFunctionFile(state, Example("decadimenti.fcn"), false);
+    ASSERT_EQ(state.ErrFlag, 0) << state.Cmp.CmpLog;
+    MenuState menus;
+    ChooseLoadFunction(state.Fil, 1);
+    ASSERT_TRUE(AddLoadedFunction(state, menus));
+    ChooseModel(state, menus, 6, 1);
+    InpDesc inp;
+    FillParamInput(inp, state.Mod, state.Par, false);
+    const char* typed[] = {"1000", "200", "10", "1", "1", "1"};
+    ASSERT_EQ(inp.InpNRow(), 6);
+    for (int i = 1; i <= 6; ++i)
+        inp.Rows[static_cast<std::size_t>(i)].InpVal = typed[i - 1];
+    AcceptParamInput(state.Par, inp, false);
+
+    FakeMessageBox box;
+    DrawingOutputWindow out;
+    FitDriver(state, box, out, nullptr);
+    EXPECT_EQ(state.ErrFlag, 0);
+    EXPECT_TRUE(box.Plain.empty());
+    EXPECT_NEAR(state.Par.ParVal[2], 231, 0.5) << "tau";
+    EXPECT_NEAR(state.Par.ParErr[2], 10, 0.5) << "its error";
+}
+
 TEST(ExampleFiles, TheResonanceFitsInTwoPasses)
 {
     RunState state = StartedState();
