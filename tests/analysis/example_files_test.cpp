@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "analysis/check_data_file.h"
 #include "analysis/fit_driver.h"
@@ -25,6 +26,30 @@ namespace {
 std::string Example(const std::string& name)
 {
     return std::string(TORVAN_TEST_DATA) + "/../../../examples/" + name;
+}
+
+// Dati > Lettura File, as the walkthroughs begin.
+void ReadExampleData(RunState& state, const std::string& name)
+{
+    int errFlag = 0;
+    const DataFileCheck check = CheckDataFile(Example(name), errFlag);
+    ASSERT_TRUE(check.Valid) << name;
+    ReadDataFile(state, Example(name), check.Valid, check.HasDx);
+    state.DatOk = true;
+}
+
+// Adattamento > Parametri Iniziali: the three start values typed in the
+// first column and 1 in the second, then Esegui.
+void TypeStartValues(RunState& state, const std::vector<std::string>& values)
+{
+    InpDesc inp;
+    FillParamInput(inp, state.Mod, state.Par, false);
+    ASSERT_EQ(inp.InpNRow(), 6);
+    for (int i = 1; i <= 3; ++i) {
+        inp.Rows[static_cast<std::size_t>(i)].InpVal = values[static_cast<std::size_t>(i - 1)];
+        inp.Rows[static_cast<std::size_t>(i + 3)].InpVal = "1";
+    }
+    AcceptParamInput(state.Par, inp, false);
 }
 
 TEST(ExampleFiles, DataFilesPassTheCheckAndLoadWithTypesetLegends)
@@ -87,24 +112,14 @@ TEST(ExampleFiles, TheDecayFitsWithTheLoadedFunction)
 {
     RunState state = StartedState();
     state.Grid = {120, 240};
-    int errFlag = 0;
-    const DataFileCheck check = CheckDataFile(Example("decadimento.dat"), errFlag);
-    ASSERT_TRUE(check.Valid);
-    ReadDataFile(state, Example("decadimento.dat"), check.Valid, check.HasDx);
-    state.DatOk = true;
+    ReadExampleData(state, "decadimento.dat");
     ReadFunctionFile(state, Example("decadimenti.fcn"), false);
     ASSERT_EQ(state.ErrFlag, 0) << state.Cmp.CmpLog;
     MenuState menus;
     ChooseLoadFunction(state.Fil, 1);
     ASSERT_TRUE(AddLoadedFunction(state, menus));
     ChooseModel(state, menus, 6, 1);
-    InpDesc inp;
-    FillParamInput(inp, state.Mod, state.Par, false);
-    const char* typed[] = {"1000", "200", "10", "1", "1", "1"};
-    ASSERT_EQ(inp.InpNRow(), 6);
-    for (int i = 1; i <= 6; ++i)
-        inp.Rows[static_cast<std::size_t>(i)].InpVal = typed[i - 1];
-    AcceptParamInput(state.Par, inp, false);
+    TypeStartValues(state, {"1000", "200", "10"});
 
     FakeMessageBox box;
     DrawingOutputWindow out;
@@ -119,19 +134,10 @@ TEST(ExampleFiles, TheResonanceFitsInTwoPasses)
 {
     RunState state = StartedState();
     state.Grid = {120, 240};
-    int errFlag = 0;
-    const DataFileCheck check = CheckDataFile(Example("risonanza.dat"), errFlag);
-    ReadDataFile(state, Example("risonanza.dat"), check.Valid, check.HasDx);
-    state.DatOk = true;
+    ReadExampleData(state, "risonanza.dat");
     MenuState menus;
     ChooseModel(state, menus, 5, 1);
-    InpDesc inp;
-    FillParamInput(inp, state.Mod, state.Par, false);
-    const char* typed[] = {"324", "3", "0.3", "1", "1", "1"};
-    ASSERT_EQ(inp.InpNRow(), 6);
-    for (int i = 1; i <= 6; ++i)
-        inp.Rows[static_cast<std::size_t>(i)].InpVal = typed[i - 1];
-    AcceptParamInput(state.Par, inp, false);
+    TypeStartValues(state, {"324", "3", "0.3"});
 
     FakeMessageBox box;
     DrawingOutputWindow out;
