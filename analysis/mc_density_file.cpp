@@ -17,6 +17,18 @@ std::string Field(double v)
     return FmtNumField(v, "  ##.####^^^^");
 }
 
+void TellSaved(MessageBox& box, const ProgramWindow* caller, const std::string& file)
+{
+    MsgCall call;
+    call.Caller = caller;
+    call.Title = "TORVAN: Propagazione Errori";
+    call.Msg = "Densita` Salvata nel File: " + file;
+    call.IconNumber = kIconInformation;
+    call.CmdCap = {"&Continua"};
+    call.CloseAnswer = 1;
+    box.GetMsg(call);
+}
+
 std::string JoinPath(const std::string& dir, const std::string& name)
 {
     if (dir.empty() || dir.back() == '/' || dir.back() == '\\')
@@ -44,7 +56,7 @@ std::string McDensityText(const std::string& funText, const std::vector<double>&
            std::to_string(lines) + " " + kDatLineEnd + body;
 }
 
-bool WriteMonteCarloDensity(RunState& state, MessageBox& box)
+bool WriteMonteCarloDensity(RunState& state, MessageBox& box, const ProgramWindow* caller)
 {
     PropagationState& mc = state.Prop;
     if (mc.McN <= 0 || mc.McNBin <= 0)
@@ -77,5 +89,6 @@ bool WriteMonteCarloDensity(RunState& state, MessageBox& box)
     // The histogram now holds densities: a second save would merge and
     // divide them again.
     mc.McN = 0;
+    TellSaved(box, caller, mc.McFile);
     return true;
 }

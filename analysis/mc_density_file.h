@@ -7,6 +7,7 @@
 #include <vector>
 
 class MessageBox;
+class ProgramWindow;
 struct RunState;
 
 constexpr const char* kMcFileName = "Mon_Sim.DAT";
@@ -17,8 +18,10 @@ std::string McDensityText(const std::string& funText, const std::vector<double>&
 
 // Merges the sparse bins of the histogram, writes the file McFile (replaced
 // without a question, but never through a symbolic link nor over anything
-// but a regular file) and leaves the densities in McCount. A file that
-// cannot be written is reported in a plain message box naming it; the
-// histogram then stays as it was, so the write can be tried again, and the
-// result is false. Nothing is written without samples.
-bool WriteMonteCarloDensity(RunState& state, MessageBox& box);
+// but a regular file) and leaves the densities in McCount. The user is told
+// the file's full name in the program's box, owned by caller, since nothing
+// else shows where the file went. A file that cannot be written is reported
+// in a plain message box naming it; the histogram then stays as it was, so
+// the write can be tried again, and the result is false. Nothing is written
+// without samples.
+bool WriteMonteCarloDensity(RunState& state, MessageBox& box, const ProgramWindow* caller);

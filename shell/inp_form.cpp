@@ -44,6 +44,7 @@ void InpForm::Open()
     // A form without rows has nothing to edit: its editor stays parked.
     inpRow_ = n >= 1 ? 1 : 0;
     editor_ = TrimBlanks(fields_[static_cast<std::size_t>(inpRow_)]);
+    editorSelected_ = inpRow_ != 0;
     const bool negFirst = n >= 1 && desc_.Rows[1].InpValPos.Width < 0;
     editorBack_ = negFirst ? InpColWhite : InpColLight;
 }
@@ -65,6 +66,7 @@ bool InpForm::SelRow(int r)
     fields_[static_cast<std::size_t>(inpRow_)] = editor_;
     inpRow_ = r;
     editor_ = TrimBlanks(fields_[static_cast<std::size_t>(r)]);
+    editorSelected_ = r != 0;
     editorBack_ = InpColLight;
     return true;
 }
@@ -126,9 +128,9 @@ void InpForm::txtGet_KeyDown(InpKey key)
     const int n = desc_.InpNRow();
     if (n < 1)
         return;
-    if (key == InpKey::Enter || key == InpKey::Down)
+    if (key == InpKey::Enter || key == InpKey::Down || key == InpKey::Tab)
         SelRow(inpRow_ + 1 > n ? 1 : inpRow_ + 1);
-    else if (key == InpKey::Up)
+    else if (key == InpKey::Up || key == InpKey::BackTab)
         SelRow(inpRow_ - 1 < 1 ? n : inpRow_ - 1);
 }
 

@@ -14,6 +14,12 @@
 // line says what is wrong. Validation never runs inside itself: a message box that a failing
 // formula row opens can hand the window events that would ask for another
 // one, and those are ignored.
+//
+// Entering a row selects the editor's whole text, so that what the user
+// types replaces the value instead of running on after it. Tab and
+// Shift+Tab move between the rows as Down and Up do. The parked editor is
+// not shown: lying over row 1's place with the template's empty text, it
+// would hide that row's value.
 #include <string>
 #include <vector>
 
@@ -24,7 +30,7 @@ struct CmpFormula;
 class MessageBox;
 class Sound;
 
-enum class InpKey { Enter, Down, Up, Other };
+enum class InpKey { Enter, Down, Up, Tab, BackTab, Other };
 
 inline constexpr RgbColor InpColWhite = Rgb(255, 255, 255);
 inline constexpr RgbColor InpColLight = Rgb(240, 240, 240);
@@ -50,6 +56,11 @@ public:
     // Field 0 is the template, where the parked editor lies.
     const std::string& FieldText(int i) const { return fields_[static_cast<std::size_t>(i)]; }
     const std::string& EditorText() const { return editor_; }
+    // Whether the editor's whole text is selected: from entering a row until
+    // the user types.
+    bool EditorSelected() const { return editorSelected_; }
+    // Whether the editor is shown: not while it is parked.
+    bool EditorShown() const { return inpRow_ != 0; }
     RgbColor EditorBack() const;
     // The background of field i: the warning colour while its row is refused.
     RgbColor FieldBack(int i) const { return i != 0 && i == refusedRow_ ? InpColRefused : InpColField; }
@@ -58,14 +69,18 @@ public:
     int RefusedRow() const { return refusedRow_; }
     const std::string& Refusal() const { return refusal_; }
     // What the user has typed into the editor.
-    void SetEditorText(std::string text) { editor_ = std::move(text); }
+    void SetEditorText(std::string text)
+    {
+        editor_ = std::move(text);
+        editorSelected_ = false;
+    }
 
     // Validates the row being edited and, when it passes, moves the editor
     // to row r (0 parks it). Returns whether the row passed.
     bool SelRow(int r);
 
-    // Enter and Down go to the next row, Up to the previous one, wrapping
-    // between row 1 and the last row.
+    // Enter, Down and Tab go to the next row, Up and Shift+Tab (BackTab) to
+    // the previous one, wrapping between row 1 and the last row.
     void txtGet_KeyDown(InpKey key);
     void lblVal_Click(int i);
     // The focus moved from the editor to another control of the form: the
@@ -102,6 +117,7 @@ private:
     int refusedRow_ = 0;
     std::string refusal_;
     bool inpValid_ = true;
+    bool editorSelected_ = false;
     bool validating_ = false;
     bool accepted_ = false;
     bool compiledFormula_ = false;

@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     ConnectEditorMenus(window, state, services, editor, CheckSavedFile);
     ConnectFitMenu(window, state, services);
     ConnectGraphMenu(window, state, services);
-    out.SetSaveFile([&] { return WriteMonteCarloDensity(state, box); });
+    out.SetSaveFile([&] { return WriteMonteCarloDensity(state, box, &window); });
     ReportPrintsIn(box, window);
     window.Form_Load();
     return app.exec();

@@ -22,9 +22,10 @@ RgbColor ToRgb(const QColor& c)
     return Rgb(c.red(), c.green(), c.blue());
 }
 
-InpKey KeyOf(int key)
+// Shift+Tab comes as Backtab from most platforms, as Tab with Shift from some.
+InpKey KeyOf(const QKeyEvent& event)
 {
-    switch (key) {
+    switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return InpKey::Enter;
@@ -32,6 +33,10 @@ InpKey KeyOf(int key)
         return InpKey::Down;
     case Qt::Key_Up:
         return InpKey::Up;
+    case Qt::Key_Tab:
+        return event.modifiers() & Qt::ShiftModifier ? InpKey::BackTab : InpKey::Tab;
+    case Qt::Key_Backtab:
+        return InpKey::BackTab;
     default:
         return InpKey::Other;
     }
@@ -201,8 +206,11 @@ void InpFrm::Sync()
     lblMsg_->setText(OemToQString(form_->Refusal()));
     const auto row = static_cast<std::size_t>(form_->InpRow());
     txtGet_->setGeometry(ToPixels(EditorRect(layout_.Fields[row].Rect)));
+    txtGet_->setVisible(form_->EditorShown());
     if (QStringToOem(txtGet_->text()) != form_->EditorText())
         txtGet_->setText(OemToQString(form_->EditorText()));
+    if (form_->EditorSelected())
+        txtGet_->selectAll();
     QPalette back = txtGet_->palette();
     back.setColor(QPalette::Base, ToQColor(form_->EditorBack()));
     back.setColor(QPalette::Text, Qt::black);
@@ -219,7 +227,7 @@ bool InpFrm::eventFilter(QObject* watched, QEvent* event)
     if (!form_)
         return QDialog::eventFilter(watched, event);
     if (watched == txtGet_ && event->type() == QEvent::KeyPress) {
-        const InpKey key = KeyOf(static_cast<QKeyEvent*>(event)->key());
+        const InpKey key = KeyOf(*static_cast<QKeyEvent*>(event));
         if (key != InpKey::Other) {
             TakeEditorText();
             form_->txtGet_KeyDown(key);

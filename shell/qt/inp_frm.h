@@ -8,11 +8,13 @@
 // fields and the editor show their text in the form's own font, the one
 // its grid is measured in.
 //
-// The buttons take the focus from the keyboard only, so a click on
-// "&Rinuncia" never validates the row being edited and a click on "&Esegui"
-// validates it once. Leaving the editor for another control of the form
-// (Tab) validates the row; a message box opening or the window losing
-// activation does not.
+// Tab and Shift+Tab move between the rows, so the keyboard stays in the
+// editor; the buttons answer to the mouse and to their Alt keys. They take
+// the focus from the keyboard only, so a click on "&Rinuncia" never
+// validates the row being edited and a click on "&Esegui" validates it once.
+// Should the focus still go from the editor to another control of the form,
+// the row is validated and the editor parked; a message box opening or the
+// window losing activation validates nothing.
 #include <QDialog>
 #include <QFont>
 #include <vector>

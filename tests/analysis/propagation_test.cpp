@@ -248,10 +248,14 @@ TEST_F(DensityFile, ReadsBackAsData)
     p.state.DatDir = dir.string();
     PropagateErrors(p.state, p.fakes.Services, p.main);
     ASSERT_EQ(p.state.Prop.McN, kMcSamples);
-    WriteMonteCarloDensity(p.state, p.fakes.Box);
+    WriteMonteCarloDensity(p.state, p.fakes.Box, &p.main);
     EXPECT_TRUE(p.fakes.Box.Plain.empty());
     const std::string file = (dir / "Mon_Sim.DAT").string();
     EXPECT_EQ(p.state.Prop.McFile, file);
+    // The user learns where the file went, by its full name.
+    ASSERT_EQ(p.fakes.Box.Calls.size(), 1u);
+    EXPECT_EQ(p.fakes.Box.Calls[0].Msg, "Densita` Salvata nel File: " + file);
+    EXPECT_EQ(p.fakes.Box.Calls[0].Caller, &p.main);
 
     int errFlag = 0;
     const DataFileCheck check = CheckDataFile(file, errFlag);
@@ -286,12 +290,13 @@ TEST_F(DensityFile, KeepsItsBinWidthWhenXStepChangesAndReportsAFailedWrite)
     const double w = p.state.Prop.McWidth;
     EXPECT_DOUBLE_EQ(w, p.state.Prop.XStep);
     p.state.Prop.XStep = 1000;  // as a data simulation leaves it
-    WriteMonteCarloDensity(p.state, p.fakes.Box);
+    WriteMonteCarloDensity(p.state, p.fakes.Box, &p.main);
     ASSERT_EQ(p.fakes.Box.Plain.size(), 1u);
     EXPECT_NE(p.fakes.Box.Plain[0].Text.find("NON Riuscita"), std::string::npos);
+    EXPECT_TRUE(p.fakes.Box.Calls.empty());  // a failed write is never told as saved
     EXPECT_FALSE(std::filesystem::exists(dir / "missing" / "Mon_Sim.DAT"));
     p.state.DatDir = dir.string();
-    ASSERT_TRUE(WriteMonteCarloDensity(p.state, p.fakes.Box));
+    ASSERT_TRUE(WriteMonteCarloDensity(p.state, p.fakes.Box, &p.main));
     double area = 0;
     for (int b = 2; b <= p.state.Prop.McNBin; ++b)
         area += p.state.Prop.McCount[static_cast<std::size_t>(b)] * w;
@@ -316,8 +321,9 @@ TEST_F(DensityFile, AFailedWriteKeepsTheOldFileAndCanBeTriedAgain)
     std::ofstream(file, std::ios::binary) << "vecchio\r\n";
     {
         FailingWriteCalls full(WriteStep::Write, ENOSPC);
-        EXPECT_FALSE(WriteMonteCarloDensity(p.state, p.fakes.Box));
+        EXPECT_FALSE(WriteMonteCarloDensity(p.state, p.fakes.Box, &p.main));
     }
+    EXPECT_TRUE(p.fakes.Box.Calls.empty());
     ASSERT_EQ(p.fakes.Box.Plain.size(), 1u);
     EXPECT_EQ(p.fakes.Box.Plain[0].Text, "Scrittura del File: " + file.string() + " NON Riuscita!");
     EXPECT_EQ(FileText(file), "vecchio\r\n");
@@ -326,11 +332,11 @@ TEST_F(DensityFile, AFailedWriteKeepsTheOldFileAndCanBeTriedAgain)
     EXPECT_EQ(p.state.Prop.McN, before.McN);
     EXPECT_EQ(p.state.Prop.McNBin, before.McNBin);
     EXPECT_EQ(p.state.Prop.McCount, before.McCount);
-    EXPECT_TRUE(WriteMonteCarloDensity(p.state, p.fakes.Box));
+    EXPECT_TRUE(WriteMonteCarloDensity(p.state, p.fakes.Box, &p.main));
     const std::string retried = FileText(file);
     p.state.Prop = before;
     std::filesystem::remove(file);
-    EXPECT_TRUE(WriteMonteCarloDensity(p.state, p.fakes.Box));
+    EXPECT_TRUE(WriteMonteCarloDensity(p.state, p.fakes.Box, &p.main));
     EXPECT_EQ(retried, FileText(file));
     EXPECT_EQ(p.fakes.Box.Plain.size(), 1u);
 }
@@ -350,7 +356,8 @@ TEST_F(DensityFile, IsNeverWrittenThroughALinkNorOverAnotherKindOfFile)
         p.state.Prop = counts;
         p.state.DatDir = dataDir.string();
         p.fakes.Box.Plain.clear();
-        EXPECT_FALSE(WriteMonteCarloDensity(p.state, p.fakes.Box)) << dataDir;
+        EXPECT_FALSE(WriteMonteCarloDensity(p.state, p.fakes.Box, &p.main)) << dataDir;
+        EXPECT_TRUE(p.fakes.Box.Calls.empty()) << dataDir;
         ASSERT_EQ(p.fakes.Box.Plain.size(), 1u) << dataDir;
         EXPECT_EQ(p.fakes.Box.Plain[0].Text, "File: " + (dataDir / "Mon_Sim.DAT").string() +
                                                  " NON Regolare (Collegamento o Dispositivo): NON Scritto!");

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "shell/inp_form.h"
@@ -19,6 +20,13 @@ public:
             User(form);
         else
             form.CmdRin_Click();
+    }
+
+    // What the editor does with typed keys: they replace its text while the
+    // whole of it is selected, and otherwise go at its end.
+    static void Type(InpForm& form, const std::string& keys)
+    {
+        form.SetEditorText(form.EditorSelected() ? keys : form.EditorText() + keys);
     }
 
     std::function<void(InpForm&)> User;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "fakes/fake_input_form.h"
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_sound.h"
 #include "formula/cmp_formula.h"
+#include "shell/trim_blanks.h"
 
 namespace {
 
@@ -138,8 +141,10 @@ TEST_F(FormFixture, NavigationWrapsBetweenTheFirstAndTheLastRow)
         InpKey Key;
         int Row;
     };
-    const std::vector<Step> steps = {{InpKey::Up, 3},   {InpKey::Down, 1}, {InpKey::Enter, 2}, {InpKey::Enter, 3},
-                                     {InpKey::Enter, 1}, {InpKey::Other, 1}, {InpKey::Up, 3}};
+    const std::vector<Step> steps = {{InpKey::Up, 3},      {InpKey::Down, 1},    {InpKey::Enter, 2},
+                                     {InpKey::Enter, 3},   {InpKey::Enter, 1},   {InpKey::Other, 1},
+                                     {InpKey::Up, 3},      {InpKey::Tab, 1},     {InpKey::Tab, 2},
+                                     {InpKey::BackTab, 1}, {InpKey::BackTab, 3}, {InpKey::BackTab, 2}};
     for (const Step& s : steps) {
         form.txtGet_KeyDown(s.Key);
         EXPECT_EQ(form.InpRow(), s.Row);
@@ -152,6 +157,63 @@ TEST_F(FormFixture, NavigationWrapsBetweenTheFirstAndTheLastRow)
     form.txtGet_LostFocus();
     form.txtGet_KeyDown(InpKey::Down);
     EXPECT_EQ(form.InpRow(), 1);
+}
+
+// After a fit a row shows a long number: typing a new value must replace it,
+// not run on into its exponent ("0.300426E+01" and "3" read as 3E+13).
+TEST_F(FormFixture, EnteringARowSelectsItsTextSoTypingReplacesTheValue)
+{
+    desc.Rows[1].InpVal = "0.300426E+01";
+    form.Open();
+    EXPECT_TRUE(form.EditorSelected());  // the row the form opens on too
+    const struct {
+        const char* Move;
+        std::function<void()> Enter;
+        int Row;
+    } moves[] = {
+        {"Enter", [&] { form.txtGet_KeyDown(InpKey::Enter); }, 2},
+        {"Up", [&] { form.txtGet_KeyDown(InpKey::Up); }, 1},
+        {"Down", [&] { form.txtGet_KeyDown(InpKey::Down); }, 2},
+        {"Tab", [&] { form.txtGet_KeyDown(InpKey::Tab); }, 3},
+        {"BackTab", [&] { form.txtGet_KeyDown(InpKey::BackTab); }, 2},
+        {"click", [&] { form.lblVal_Click(1); }, 1},
+    };
+    for (const auto& m : moves) {
+        m.Enter();
+        ASSERT_EQ(form.InpRow(), m.Row) << m.Move;
+        EXPECT_TRUE(form.EditorSelected()) << m.Move;
+        EXPECT_EQ(form.EditorText(), TrimBlanks(form.FieldText(m.Row))) << m.Move;
+    }
+    FakeInputForm::Type(form, "3");
+    FakeInputForm::Type(form, "5");  // once typing has begun, keys follow each other
+    EXPECT_EQ(form.EditorText(), "35");
+    EXPECT_FALSE(form.EditorSelected());
+    form.txtGet_KeyDown(InpKey::Down);
+    EXPECT_EQ(form.FieldText(1), "35");
+
+    // A refused value stays as typed, to be mended rather than retyped.
+    form.lblVal_Click(1);
+    FakeInputForm::Type(form, "2,5");
+    form.txtGet_KeyDown(InpKey::Down);
+    EXPECT_EQ(form.InpRow(), 1);
+    EXPECT_EQ(form.EditorText(), "2,5");
+    EXPECT_FALSE(form.EditorSelected());
+}
+
+// The parked editor lies over row 1's place with the template's empty text:
+// shown, it would make row 1's value look erased.
+TEST_F(FormFixture, TheParkedEditorIsNotShownAndHidesNoValue)
+{
+    EXPECT_TRUE(form.EditorShown());
+    form.SetEditorText("4");
+    EXPECT_FALSE(form.txtGet_LostFocus());
+    EXPECT_EQ(form.InpRow(), 0);
+    EXPECT_FALSE(form.EditorShown());
+    EXPECT_EQ(form.FieldText(1), "4");
+    form.lblVal_Click(1);
+    EXPECT_TRUE(form.EditorShown());
+    EXPECT_EQ(form.EditorText(), "4");
+    EXPECT_TRUE(form.EditorSelected());
 }
 
 TEST_F(FormFixture, ARowThatFailsCannotBeLeftByKeyClickOrFocus)

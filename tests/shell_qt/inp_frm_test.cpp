@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,20 @@ protected:
                 frm.reject();
         });
         frm.ShowModal(form, &caller);
+    }
+
+    // What each row shows: the editor's text where the shown editor covers
+    // its field, the field's text elsewhere.
+    std::vector<QString> ShownValues() const
+    {
+        std::vector<QString> shown;
+        const QLineEdit* editor = frm.txtGet();
+        for (std::size_t i = 1; i < frm.lblVal().size(); ++i) {
+            const QLabel* field = frm.lblVal()[i];
+            const bool covered = editor->isVisible() && editor->geometry().intersects(field->geometry());
+            shown.push_back(covered ? editor->text() : field->text());
+        }
+        return shown;
     }
 
     // The row under the editor, from where the window put it.
@@ -190,9 +205,10 @@ TEST_F(InpFrmTest, AFailingFormulaShowsItsMessageOnceWhenEseguiIsClicked)
     EXPECT_EQ(sound.Beeps, 3);
 }
 
-// Leaving the editor for a button of the form validates the row; a failure
-// keeps the editor on it and shows a formula's message once.
-TEST_F(InpFrmTest, TabbingOutOfTheEditorValidatesTheRow)
+// Tab and Shift+Tab move between the rows as Down and Up do: the keyboard
+// stays in the editor and a row that fails is not left. The buttons keep
+// their Alt keys.
+TEST_F(InpFrmTest, TabMovesBetweenTheRowsAndTheButtonsKeepTheirAltKeys)
 {
     form.Open();
     Show([&] {
@@ -200,8 +216,8 @@ TEST_F(InpFrmTest, TabbingOutOfTheEditorValidatesTheRow)
         frm.txtGet()->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), frm.txtGet());
         frm.txtGet()->setText(QStringLiteral("2,5"));
-        Key(frm.txtGet(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), frm.txtGet());
+        QTest::keyClick(frm.txtGet(), Qt::Key_Tab);
+        EXPECT_EQ(EditorRow(), 1);
         EXPECT_EQ(sound.Beeps, 3);
 
         // Another window taking the activation checks nothing.
@@ -215,22 +231,94 @@ TEST_F(InpFrmTest, TabbingOutOfTheEditorValidatesTheRow)
         EXPECT_EQ(sound.Beeps, 3);
 
         frm.txtGet()->setText(QStringLiteral("2.5"));
+        const struct {
+            Qt::Key Key;
+            Qt::KeyboardModifiers Modifiers;
+            int Row;
+        } moves[] = {{Qt::Key_Tab, Qt::NoModifier, 2},      {Qt::Key_Tab, Qt::NoModifier, 3},
+                     {Qt::Key_Backtab, Qt::ShiftModifier, 2}, {Qt::Key_Tab, Qt::ShiftModifier, 1},
+                     {Qt::Key_Backtab, Qt::ShiftModifier, 3}, {Qt::Key_Tab, Qt::NoModifier, 1}};
+        for (const auto& m : moves) {
+            QTest::keyClick(frm.txtGet(), m.Key, m.Modifiers);
+            EXPECT_EQ(EditorRow(), m.Row) << m.Row;
+            EXPECT_EQ(QApplication::focusWidget(), frm.txtGet()) << m.Row;
+            EXPECT_TRUE(frm.txtGet()->isVisible()) << m.Row;
+            EXPECT_EQ(ShownValues(), (std::vector<QString>{"2.5", "-2", "dy"})) << m.Row;
+        }
+
         Click(frm.lblVal()[3]);
         frm.txtGet()->setText(QStringLiteral("x+"));
-        Key(frm.txtGet(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), frm.txtGet());
+        QTest::keyClick(frm.txtGet(), Qt::Key_Tab);
+        EXPECT_EQ(EditorRow(), 3);
         EXPECT_EQ(box.Plain.size(), 1u);
 
         frm.txtGet()->setText(QStringLiteral("x+dy"));
-        Key(frm.txtGet(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), frm.cmdEse());
-        EXPECT_EQ(form.InpRow(), 0);  // parked
-        Key(frm.cmdEse(), Qt::Key_Return);
+        QTest::keyClick(frm.txtGet(), Qt::Key_E, Qt::AltModifier);
+        for (int i = 0; i < 100 && frm.isVisible(); ++i)
+            QTest::qWait(10);  // a shortcut clicks its button as a click is shown
     });
     EXPECT_TRUE(form.Accepted());
+    EXPECT_EQ(desc.Rows[1].InpVal, "2.5");
     EXPECT_EQ(desc.Rows[3].InpVal, "x+dy");
     EXPECT_EQ(sound.Beeps, 6);
     EXPECT_EQ(box.Plain.size(), 1u);
+}
+
+// After a fit a row holds a long number: "3" typed on entering the row must
+// become the value 3, not run on into the exponent of "0.300426E+01".
+TEST_F(InpFrmTest, TypingOnEnteringARowReplacesItsValue)
+{
+    desc.Rows[2].InpVal = "0.300426E+01";
+    form.Open();
+    Show([&] {
+        const struct {
+            const char* Move;
+            std::function<void()> Enter;
+            int Row;
+        } moves[] = {
+            {"opening", [] {}, 1},
+            {"Enter", [&] { QTest::keyClick(frm.txtGet(), Qt::Key_Return); }, 2},
+            {"Up", [&] { QTest::keyClick(frm.txtGet(), Qt::Key_Up); }, 1},
+            {"Down", [&] { QTest::keyClick(frm.txtGet(), Qt::Key_Down); }, 2},
+            {"Tab", [&] { QTest::keyClick(frm.txtGet(), Qt::Key_Tab); }, 3},
+            {"click", [&] { Click(frm.lblVal()[2]); }, 2},
+        };
+        for (const auto& m : moves) {
+            m.Enter();
+            ASSERT_EQ(EditorRow(), m.Row) << m.Move;
+            EXPECT_EQ(frm.txtGet()->selectedText(), frm.txtGet()->text()) << m.Move;
+            EXPECT_FALSE(frm.txtGet()->text().isEmpty()) << m.Move;
+        }
+        QTest::keyClicks(frm.txtGet(), QStringLiteral("3"));
+        EXPECT_EQ(frm.txtGet()->text(), QStringLiteral("3"));
+        QTest::keyClick(frm.txtGet(), Qt::Key_Return);
+        EXPECT_EQ(frm.lblVal()[2]->text(), QStringLiteral("3"));
+        frm.cmdEse()->click();
+    });
+    EXPECT_TRUE(form.Accepted());
+    EXPECT_EQ(desc.Rows[2].InpVal, "3");
+}
+
+// Should the focus leave the editor for a button, the row is validated and
+// the editor parked; parked, it hides no row's value.
+TEST_F(InpFrmTest, AParkedEditorHidesNoValue)
+{
+    form.Open();
+    Show([&] {
+        QApplication::setActiveWindow(&frm);
+        frm.txtGet()->setFocus();
+        QTest::keyClicks(frm.txtGet(), QStringLiteral("4"));
+        frm.cmdEse()->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(form.InpRow(), 0);
+        EXPECT_FALSE(frm.txtGet()->isVisible());
+        EXPECT_EQ(ShownValues(), (std::vector<QString>{"4", "-2", "dy"}));
+        Click(frm.lblVal()[1]);
+        EXPECT_TRUE(frm.txtGet()->isVisible());
+        EXPECT_EQ(EditorRow(), 1);
+        EXPECT_EQ(frm.txtGet()->selectedText(), QStringLiteral("4"));
+        frm.reject();
+    });
+    EXPECT_EQ(sound.Beeps, 0);
 }
 
 // Fields overlapped their neighbours and the editor was lower than a line,
