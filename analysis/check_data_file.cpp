@@ -8,6 +8,7 @@
 #include "formula/data_number.h"
 #include "platform/file_lines.h"
 #include "shell/error_listing.h"
+#include "shell/read_refusal_text.h"
 #include "state/err_flag.h"
 
 namespace {
@@ -89,8 +90,14 @@ DataFileCheck CheckDataFile(const std::string& file, int& errFlag)
     DataFileCheck check;
     errFlag = kErrOk;
     Listing listing(errFlag);
-    // A file that cannot be read has no lines.
     FileLineReader reader(file);
+    const ReadRefusal refusal = reader.File().Refusal();
+    if (refusal != ReadRefusal::None && refusal != ReadRefusal::Missing) {
+        listing.Add("***ERR. il File " + file + " " + ReadRefusalText(refusal) + kDatLineEnd);
+        check.ErrText = listing.Text();
+        return check;
+    }
+    check.Identity = reader.File().Identity();
     long long significant = 0;
     std::string_view line;
     while (reader.Next(line)) {
@@ -105,6 +112,13 @@ DataFileCheck CheckDataFile(const std::string& file, int& errFlag)
             CheckCountLine(reader.Number(), line, check, listing);
         else if (significant > 3)
             CheckPointLine(reader.Number(), line, check, listing);
+    }
+    if (reader.Failed()) {
+        // What was not read cannot be counted: the counts of lines would
+        // be no reason of their own.
+        listing.Add("***ERR. il File " + file + " " + ReadRefusalText(ReadRefusal::Failed) + kDatLineEnd);
+        check.ErrText = listing.Text();
+        return check;
     }
     if (significant < 5)
         listing.Add(std::string("***ERR. un File Dati DEVE Contenere almeno 5 Linee") + kDatLineEnd);
