@@ -23,7 +23,6 @@ ReadRefusal RefusalOfOpen(int errorNumber)
         return ReadRefusal::NoPermission;
     case ENXIO:   // a socket, or a device with nothing behind it
     case ENODEV:
-    case EISDIR:
         return ReadRefusal::NotRegular;
     default:
         return ReadRefusal::Failed;
