@@ -8,6 +8,7 @@
 #include "formula/data_number.h"
 #include "platform/file_lines.h"
 #include "shell/error_listing.h"
+#include "shell/read_refusal_text.h"
 #include "state/err_flag.h"
 
 namespace {
@@ -82,15 +83,9 @@ void CheckPointLine(int number, std::string_view line, DataFileCheck& check, Lis
         ++check.Valid;
 }
 
-}  // namespace
-
-DataFileCheck CheckDataFile(const std::string& file, int& errFlag)
+// Every line of the file; the number of significant lines.
+long long CheckLines(FileLineReader& reader, DataFileCheck& check, Listing& listing)
 {
-    DataFileCheck check;
-    errFlag = kErrOk;
-    Listing listing(errFlag);
-    // A file that cannot be read has no lines.
-    FileLineReader reader(file);
     long long significant = 0;
     std::string_view line;
     while (reader.Next(line)) {
@@ -106,13 +101,34 @@ DataFileCheck CheckDataFile(const std::string& file, int& errFlag)
         else if (significant > 3)
             CheckPointLine(reader.Number(), line, check, listing);
     }
-    if (significant < 5)
-        listing.Add(std::string("***ERR. un File Dati DEVE Contenere almeno 5 Linee") + kDatLineEnd);
-    if (check.Valid < 2)
-        listing.Add(std::string("***ERR. un File Dati DEVE Contenere almeno 2 Linee di Dati") + kDatLineEnd);
-    if (check.Valid > kMaxDatPoints)
-        listing.Add("***ERR. un File Dati NON puo` Contenere piu` di " + std::to_string(kMaxDatPoints) +
-                    " Linee di Dati" + kDatLineEnd);
+    return significant;
+}
+
+}  // namespace
+
+DataFileCheck CheckDataFile(const std::string& file, int& errFlag)
+{
+    DataFileCheck check;
+    errFlag = kErrOk;
+    Listing listing(errFlag);
+    FileLineReader reader(file);
+    check.Identity = reader.File().Identity();
+    const long long significant = CheckLines(reader, check, listing);
+    const ReadRefusal refusal = reader.Failed() ? ReadRefusal::Failed : reader.File().Refusal();
+    // A file that is not there has no lines. One that is there but cannot be
+    // read, or not to its end, is listed for that reason: its lines were not
+    // all counted.
+    if (refusal != ReadRefusal::None && refusal != ReadRefusal::Missing) {
+        listing.Add("***ERR. il File " + file + " " + ReadRefusalText(refusal) + kDatLineEnd);
+    } else {
+        if (significant < 5)
+            listing.Add(std::string("***ERR. un File Dati DEVE Contenere almeno 5 Linee") + kDatLineEnd);
+        if (check.Valid < 2)
+            listing.Add(std::string("***ERR. un File Dati DEVE Contenere almeno 2 Linee di Dati") + kDatLineEnd);
+        if (check.Valid > kMaxDatPoints)
+            listing.Add("***ERR. un File Dati NON puo` Contenere piu` di " + std::to_string(kMaxDatPoints) +
+                        " Linee di Dati" + kDatLineEnd);
+    }
     check.ErrText = listing.Text();
     return check;
 }

@@ -41,7 +41,7 @@ bool FileToRead(RunState& state, MessageBox& box, const MainWindow& main, FileDi
         if (recent.Sel < 1 || recent.Sel > recent.N)
             return false;
         file = recent.Entry[recent.Sel];
-        return RecentFileExists(box, main, kTitle, file);
+        return RecentFileReadable(box, main, kTitle, file);
     }
     dialog.Settings.Title = kTitle;
     state.FileKind = kDataFiles;
@@ -60,7 +60,12 @@ void ReadChosenFile(RunState& state, MessageBox& box, OutputWindow& out, const M
     }
     if (check.Declared != check.Valid)
         Warn(box, main, "Numero Dati Dichiarati Diverso da Numero Dati Trovati!");
-    ReadDataFile(state, file, check.Valid, check.HasDx);
+    if (!ReadDataFile(state, file, check)) {
+        // What the check found is no longer there: nothing half read is
+        // taken, the data set stays as it was.
+        Warn(box, main, "Il File Dati " + file + " e` Cambiato durante la Lettura!");
+        return;
+    }
     // The figures of the previous data no longer hold: their texts go, so
     // their save commands stay disabled until a figure is drawn again.
     for (int kind = 1; kind <= 3; ++kind)

@@ -27,7 +27,7 @@ bool FileToRead(RunState& state, ShellServices& s, const MainWindow& main, std::
         if (recent.Sel < 1 || recent.Sel > recent.N)
             return false;
         file = recent.Entry[static_cast<std::size_t>(recent.Sel)];
-        return RecentFileExists(s.Box, main, kTitle, file);
+        return RecentFileReadable(s.Box, main, kTitle, file);
     }
     s.Dialog.Settings.Title = kTitle;
     state.FileKind = kFunctionFiles;

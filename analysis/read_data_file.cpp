@@ -1,7 +1,9 @@
 #include "analysis/read_data_file.h"
 
 #include <array>
+#include <utility>
 
+#include "analysis/check_data_file.h"
 #include "analysis/dat_format.h"
 #include "analysis/oem_to_graph_text.h"
 #include "formula/data_number.h"
@@ -28,18 +30,18 @@ bool PointValues(std::string_view line, int expected, std::array<double, 4>& val
 
 }  // namespace
 
-void ReadDataFile(RunState& state, const std::string& file, int n, bool hasDx)
+bool ReadDataFile(RunState& state, const std::string& file, const DataFileCheck& check)
 {
-    DataSet& data = state.Data;
-    state.DatFile = file;
-    state.DatOk = true;
+    FileLineReader reader(file);
+    if (!reader.IsOpen() || !(reader.File().Identity() == check.Identity))
+        return false;
+    const int n = check.Valid;
+    const bool hasDx = check.HasDx;
+    const int expected = hasDx ? 4 : 3;
+    DataSet data;
     data.DatHasDx = hasDx;
     data.NDat = n;
     ResizeDataArrays(data, n);
-    ResizeModelCurve(state.Curve, n);
-
-    FileLineReader reader(file);
-    const int expected = hasDx ? 4 : 3;
     int significant = 0;
     int p = 0;
     std::string_view line;
@@ -65,4 +67,14 @@ void ReadDataFile(RunState& state, const std::string& file, int n, bool hasDx)
             data.DatDy[p] = v[2];
         }
     }
+    // A file rewritten in its place while it was read shows it in its size
+    // or time even where the points read happen to be as many.
+    FileIdentity now;
+    if (p != n || reader.Failed() || !reader.File().CurrentIdentity(now) || !(now == check.Identity))
+        return false;
+    state.Data = std::move(data);
+    state.DatFile = file;
+    state.DatOk = true;
+    ResizeModelCurve(state.Curve, n);
+    return true;
 }

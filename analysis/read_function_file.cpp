@@ -1,6 +1,7 @@
 #include "analysis/read_function_file.h"
 
 #include <algorithm>
+#include <string>
 
 #include "analysis/fun_format.h"
 #include "formula/compile_definition.h"
@@ -8,6 +9,7 @@
 #include "formula/formula_def.h"
 #include "platform/file_lines.h"
 #include "shell/error_listing.h"
+#include "shell/read_refusal_text.h"
 #include "state/err_flag.h"
 #include "state/run_state.h"
 
@@ -71,10 +73,24 @@ void ReadFunctionFile(RunState& state, const std::string& file, bool checkOnly)
     FileLineReader reader(file);
     FunctionFileItems read(static_cast<std::size_t>(FunBuffer::kMaxFunctions * kItemsPerFunction));
     std::string_view line;
-    while (reader.Next(line))
+    int longLine = 0;  // the first line an item was too long at
+    while (reader.Next(line)) {
         read.Add(line, reader.Cut());
-    if (!reader.IsOpen() || reader.Failed() || read.Cut()) {
-        LogLine(cmp.CmpLog, "*** ERR. Il File " + file + " NON Puo` Essere Letto!");
+        if (read.Cut() && longLine == 0)
+            longLine = reader.Number();
+    }
+    // A missing file keeps the words it always had: it cannot be read.
+    ReadRefusal refusal = reader.Failed() ? ReadRefusal::Failed : reader.File().Refusal();
+    if (refusal == ReadRefusal::Missing)
+        refusal = ReadRefusal::Failed;
+    if (refusal != ReadRefusal::None) {
+        LogLine(cmp.CmpLog, "*** ERR. Il File " + file + " " + ReadRefusalText(refusal) + "!");
+        state.ErrFlag = kErrFail;
+        return;
+    }
+    if (longLine != 0) {
+        LogLine(cmp.CmpLog, "*** ERR. Linea " + std::to_string(longLine) + ": piu` di " +
+                                std::to_string(kMaxLineBytes) + " Caratteri");
         state.ErrFlag = kErrFail;
         return;
     }

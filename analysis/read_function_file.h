@@ -5,9 +5,9 @@
 // in the variable x and its parameters; a file is valid when its items form
 // whole groups of three, it holds at least one function and every compiled
 // function compiles. Functions after the tenth are ignored. The listing goes
-// into CmpLog: structure errors, an empty file and a file that cannot be read
-// are always listed, the functions and their compile lines only with
-// FlgList. Compiling replaces the shared compiled formula, so the current
+// into CmpLog: structure errors, an empty file, a file that cannot be read
+// (with the reason) and a line too long to be read whole are always listed,
+// the functions and their compile lines only with FlgList. Compiling replaces the shared compiled formula, so the current
 // model's user function is compiled again afterwards.
 #include <string>
 

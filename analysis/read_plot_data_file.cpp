@@ -4,6 +4,7 @@
 #include "analysis/oem_to_graph_text.h"
 #include "formula/data_number.h"
 #include "platform/file_lines.h"
+#include "shell/read_refusal_text.h"
 #include "shell/trim_blanks.h"
 #include "state/data_set.h"
 #include "state/err_flag.h"
@@ -20,6 +21,8 @@ public:
         if (!reader_.IsOpen())
             errFlag_ = kErrFail;
     }
+
+    ReadRefusal Refusal() const { return reader_.File().Refusal(); }
 
     bool Next(std::string_view& line)
     {
@@ -105,12 +108,23 @@ int CountOfLine(std::string_view line, bool& hasDx, int& errFlag)
     return static_cast<int>(count);
 }
 
+// A file the user may not read, or something that is no file, is named for
+// what it is; any other failure is the file's fault.
+std::string FaultWord(ReadRefusal refusal)
+{
+    if (refusal == ReadRefusal::NoPermission || refusal == ReadRefusal::NotRegular)
+        return ReadRefusalText(refusal);
+    return "Errato";
+}
+
 }  // namespace
 
-int ReadPlotDataFile(DataSet& data, const std::string& file)
+int ReadPlotDataFile(DataSet& data, const std::string& file, std::string* fault)
 {
     int errFlag = kErrOk;
     SignificantLines lines(file, errFlag);
+    if (fault)
+        *fault = FaultWord(lines.Refusal());
     std::string_view line;
     const auto next = [&]() {
         if (lines.Next(line))

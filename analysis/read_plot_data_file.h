@@ -17,5 +17,7 @@ struct DataSet;
 
 // Reads file into data: legends, x-uncertainty flag, count and, when the
 // count is not 0, the points. A file that cannot be read leaves the legends
-// and the arrays as they were, with no points.
-int ReadPlotDataFile(DataSet& data, const std::string& file);
+// and the arrays as they were, with no points. fault, when given, receives
+// the word for a failed reading: "Errato", or, for a file the user may not
+// read or something that is no file, what it is.
+int ReadPlotDataFile(DataSet& data, const std::string& file, std::string* fault = nullptr);

@@ -154,7 +154,8 @@ void BM_CheckAndReadCommentFile(benchmark::State& state)
         const DataFileCheck check = CheckDataFile(file, errFlag);
         if (errFlag != 0 || check.Valid != 3)
             state.SkipWithError("the comment file was not accepted");
-        ReadDataFile(run, file, check.Valid, check.HasDx);
+        if (!ReadDataFile(run, file, check))
+            state.SkipWithError("the comment file was not read");
         benchmark::DoNotOptimize(run.Data.DatX.data());
         peak = std::max(peak, memory.AddedMiB());
     }

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (errFlag != kErrOk)
         return 0;
     RunState state;
-    ReadDataFile(state, file, check.Valid, check.HasDx);
+    ReadDataFile(state, file, check);
     if (state.Data.NDat != check.Valid)
         std::abort();
     return 0;

@@ -294,10 +294,10 @@ private:
     void DataCommand(const std::string& command, const std::string& name)
     {
         DataSet data;
-        if (ReadPlotDataFile(data, DataPath(name)) != kErrOk) {
-            // Named as written: on a file system that tells case apart,
-            // the upper-cased name would be another file.
-            message_ = "*** File Dati " + name + " Errato";
+        std::string fault;
+        if (ReadPlotDataFile(data, DataPath(name), &fault) != kErrOk) {
+            // Named as written: where case tells files apart, the upper-cased name is another file.
+            message_ = "*** File Dati " + name + " " + fault;
             lineError_ = true;
             return;
         }

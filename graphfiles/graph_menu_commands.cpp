@@ -49,7 +49,7 @@ void MenGraLetFil_Click(RunState& state, MessageBox& box, MainWindow& main, File
     std::string file;
     if (state.GraOld.Sel > 0) {
         file = state.GraOld.Entry[state.GraOld.Sel];
-        if (!RecentFileExists(box, main, kReadTitle, file))
+        if (!RecentFileReadable(box, main, kReadTitle, file))
             state.ErrFlag = kErrFail;
     } else {
         dialog.Settings.Title = kReadTitle;

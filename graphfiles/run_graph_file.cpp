@@ -2,8 +2,11 @@
 
 #include "graphfiles/graph_interpreter.h"
 #include "graphics/velt_cls.h"
+#include "platform/oem_path.h"
+#include "platform/readable_file.h"
 #include "shell/message_box.h"
 #include "shell/output_window.h"
+#include "shell/read_refusal_text.h"
 #include "shell/shell_services.h"
 #include "state/run_state.h"
 
@@ -14,6 +17,14 @@ constexpr const char* kListingTitle = "TORVAN: File Grafico - Controllo File";
 void Warn(MessageBox& box, const ProgramWindow& over, const std::string& text)
 {
     WarnContinue(box, &over, kListingTitle, text);
+}
+
+std::string UnreadableText(const std::string& file)
+{
+    const ReadRefusal refusal = ReadableFile(OemPath(file)).Refusal();
+    if (refusal == ReadRefusal::None || refusal == ReadRefusal::Missing || refusal == ReadRefusal::Failed)
+        return "File Grafico NON Leggibile: " + file + "!";
+    return "File Grafico " + file + " " + ReadRefusalText(refusal) + "!";
 }
 
 }  // namespace
@@ -27,9 +38,9 @@ void RunGraphFile(RunState& state, ShellServices& services, const ProgramWindow&
         return;
     const auto result = RunGraphLinesOfFile(dev, file);
     // A file removed or replaced by something else after it was chosen
-    // leaves an empty graph and says so.
+    // leaves an empty graph and says why, as far as the file tells it now.
     if (!result)
-        Warn(services.Box, over, "File Grafico NON Leggibile: " + file + "!");
+        Warn(services.Box, over, UnreadableText(file));
     else if (result->ErrorsFound && state.ShowErrList)
         services.Out.OutShow(&over, 25, 80, {"&Continua", "&Stampa", "Co&pia"}, kListingTitle, result->Listing);
     else if (result->ErrorsFound)

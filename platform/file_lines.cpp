@@ -1,10 +1,10 @@
 #include "platform/file_lines.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <unistd.h>
 
 #include "platform/oem_path.h"
 
@@ -22,30 +22,29 @@ std::string_view WithoutCr(std::string_view line)
 
 }  // namespace
 
-FileLineReader::FileLineReader(const std::string& file)
+FileLineReader::FileLineReader(const std::string& file) : file_(OemPath(file))
 {
-    const std::filesystem::path path = OemPath(file);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return;
-    file_ = std::fopen(path.c_str(), "rb");
-    if (file_)
+    if (file_.IsOpen())
         buffer_.resize(kBufferBytes);
-}
-
-FileLineReader::~FileLineReader()
-{
-    if (file_)
-        std::fclose(file_);
 }
 
 bool FileLineReader::Fill()
 {
     begin_ = 0;
-    end_ = file_ ? std::fread(buffer_.data(), 1, buffer_.size(), file_) : 0;
-    if (end_ == 0 && file_ && std::ferror(file_))
-        failed_ = true;
-    return end_ > 0;
+    end_ = 0;
+    if (!file_.IsOpen() || failed_)
+        return false;
+    for (;;) {
+        const ssize_t got = ::read(file_.Fd(), buffer_.data(), buffer_.size());
+        if (got >= 0) {
+            end_ = static_cast<std::size_t>(got);
+            return end_ > 0;
+        }
+        if (errno != EINTR) {
+            failed_ = true;
+            return false;
+        }
+    }
 }
 
 // A piece of a line that spans buffers. Up to two bytes past kMaxLineBytes

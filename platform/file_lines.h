@@ -9,10 +9,11 @@
 // when it is not empty. Only a regular file is read: a FIFO or a device
 // would hold the program, and a directory has no lines.
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/readable_file.h"
 
 // The longest line a reader is given whole; the lines of the program's own
 // files are a few hundred characters at most.
@@ -21,12 +22,11 @@ constexpr std::size_t kMaxLineBytes = 32767;
 class FileLineReader {
 public:
     explicit FileLineReader(const std::string& file);
-    ~FileLineReader();
-    FileLineReader(const FileLineReader&) = delete;
-    FileLineReader& operator=(const FileLineReader&) = delete;
 
     // Whether the file is a regular file that could be opened.
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return file_.IsOpen(); }
+    // The open file, or why it could not be opened.
+    const ReadableFile& File() const { return file_; }
 
     // The next line without its line end, valid until the next call; false
     // at the end of the file. A line longer than kMaxLineBytes is given as
@@ -48,7 +48,7 @@ private:
     bool SkipRest();
     bool Give(std::string_view& line);
 
-    std::FILE* file_ = nullptr;
+    ReadableFile file_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0, end_ = 0;
     std::string long_;  // a line that runs past the end of the buffer

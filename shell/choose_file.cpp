@@ -1,13 +1,13 @@
 #include "shell/choose_file.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "platform/oem_path.h"
+#include "platform/readable_file.h"
 #include "shell/file_dialog.h"
 #include "shell/message_box.h"
 #include "shell/path_words.h"
+#include "shell/read_refusal_text.h"
 #include "state/run_state.h"
 
 namespace {
@@ -42,27 +42,21 @@ std::string KindFilter(const KindFiles& files)
     return std::string("File ") + files.Name + " (" + pattern + ")";
 }
 
-enum class Presence { Exists, Missing, Unreadable };
-
-// A directory or a device is no file to be read: it counts as missing.
-Presence FilePresence(const std::string& file)
+// Whether the file can be read, tried by opening it: a folder, a FIFO or a
+// device is something, but no file to be read, and a file the user may not
+// read is there all the same.
+ReadRefusal FileRefusal(const std::string& file)
 {
-    std::error_code ec;
-    const auto status = std::filesystem::status(OemPath(file), ec);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return Presence::Missing;
-    if (ec)
-        return Presence::Unreadable;
-    return std::filesystem::is_regular_file(status) ? Presence::Exists : Presence::Missing;
+    return ReadableFile(OemPath(file)).Refusal();
 }
 
 bool AskToChooseAgain(MessageBox& box, const ProgramWindow* mainWindow, const KindFiles& files,
-                      const std::string& file)
+                      const std::string& file, ReadRefusal refusal)
 {
     MsgCall call;
     call.Caller = mainWindow;
     call.Title = std::string("TORVAN: Lettura File ") + files.Name;
-    call.Msg = std::string("Il File ") + files.Name + " Specificato: " + file + " NON Esiste!";
+    call.Msg = std::string("Il File ") + files.Name + " Specificato: " + file + " " + ReadRefusalText(refusal) + "!";
     call.IconNumber = kIconQuestion;
     call.CmdCap = {"&Continua", "&Rinuncia"};
     call.kOriCen = 0;
@@ -104,8 +98,8 @@ void ChooseFile(RunState& state, FileDialog& dialog, MessageBox& box, const Prog
             file = *chosen;
             return;
         }
-        switch (FilePresence(*chosen)) {
-        case Presence::Exists: {
+        const ReadRefusal refusal = FileRefusal(*chosen);
+        if (refusal == ReadRefusal::None) {
             file = *chosen;
             std::string dir, name, ext;
             SplitPath(file, dir, name, ext);
@@ -113,23 +107,24 @@ void ChooseFile(RunState& state, FileDialog& dialog, MessageBox& box, const Prog
             *files->Dir = FileDirectory(file);
             return;
         }
-        case Presence::Missing:
-            if (AskToChooseAgain(box, mainWindow, *files, *chosen)) {
-                settings.FileName.clear();
-                continue;
-            }
+        if (refusal == ReadRefusal::Failed) {
+            // The system would not say what is there: tell the user that
+            // nothing is read, and end the choice.
             file = *chosen;
-            state.ErrFlag = kErrFail;
-            return;
-        case Presence::Unreadable:
-            // The file system would not say whether the file is there (a
-            // directory without access rights): tell the user why nothing
-            // is read, rather than claiming the file is missing.
-            file = *chosen;
-            box.PlainMsg(std::string("Il File ") + files->Name + " Specificato: " + file + " NON e` Accessibile!",
+            box.PlainMsg(std::string("Il File ") + files->Name + " Specificato: " + file + " " +
+                             ReadRefusalText(refusal) + "!",
                          std::string("TORVAN: Lettura File ") + files->Name);
             state.ErrFlag = kErrFail;
             return;
         }
+        // Something the user can mend by choosing again: nothing of that
+        // name, no right to read it, or no file but a folder or a device.
+        if (AskToChooseAgain(box, mainWindow, *files, *chosen, refusal)) {
+            settings.FileName.clear();
+            continue;
+        }
+        file = *chosen;
+        state.ErrFlag = kErrFail;
+        return;
     }
 }

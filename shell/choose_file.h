@@ -19,8 +19,8 @@ enum ChooseMode : int {
 // sets the dialog's title first. ErrFlag: 0 and file = the chosen full path
 // (a file to be saved named without an extension gets its kind's: "DAT",
 // "FCN" or "GRA"); 32755 when the user cancelled (file unchanged); -1 when
-// the user gave up on a file to be read that does not exist (file = that
-// name) or on any other failure. mainWindow owns the question asked about a
-// missing file.
+// the user gave up on a file to be read that does not exist or cannot be
+// read (file = that name) or on any other failure. mainWindow owns the
+// question asked about a file that cannot be read.
 void ChooseFile(RunState& state, FileDialog& dialog, MessageBox& box, const ProgramWindow* mainWindow,
                 std::string& file, int kind, int mode);

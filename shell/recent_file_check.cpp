@@ -1,18 +1,17 @@
 #include "shell/recent_file_check.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "platform/oem_path.h"
+#include "platform/readable_file.h"
 #include "shell/message_box.h"
+#include "shell/read_refusal_text.h"
 
-bool RecentFileExists(MessageBox& box, const ProgramWindow& caller, const std::string& title,
-                      const std::string& file)
+bool RecentFileReadable(MessageBox& box, const ProgramWindow& caller, const std::string& title,
+                        const std::string& file)
 {
-    std::error_code ec;
-    const auto status = std::filesystem::status(OemPath(file), ec);
-    if (status.type() != std::filesystem::file_type::not_found)
+    const ReadRefusal refusal = ReadableFile(OemPath(file)).Refusal();
+    if (refusal == ReadRefusal::None)
         return true;
-    WarnContinue(box, &caller, title, "FILE " + file + " NON Esistente!");
+    const std::string reason = refusal == ReadRefusal::Missing ? "NON Esistente" : ReadRefusalText(refusal);
+    WarnContinue(box, &caller, title, "FILE " + file + " " + reason + "!");
     return false;
 }

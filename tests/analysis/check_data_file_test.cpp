@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 #include "state/err_flag.h"
+#include "support/as_other_user.h"
+#include "support/fresh_dir.h"
 
 namespace {
 
@@ -159,6 +162,34 @@ TEST(CheckDataFile, MoreThan16383PointsIsAnError)
         }
     }
     std::filesystem::remove(path);
+}
+
+// Something at the name that cannot be read is listed for that reason
+// alone, not as a file of too few lines.
+TEST(CheckDataFile, WhatCannotBeReadIsListedWithItsReason)
+{
+    const auto dir = FreshTestDir("check_");
+    const std::string fifo = (dir / "fifo.dat").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& file : {fifo, dir.string(), std::string("/dev/null")}) {
+        int errFlag = 0;
+        const DataFileCheck check = CheckDataFile(file, errFlag);
+        EXPECT_EQ(errFlag, kErrFail) << file;
+        EXPECT_EQ(check.ErrText, "***ERR. il File " + file + " NON e` un File Regolare\r\n");
+    }
+
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
+                                          std::filesystem::perms::others_exec);
+    const std::string secret = (dir / "segreto.dat").string();
+    std::ofstream(secret, std::ios::binary) << "x\r\ny\r\n2\r\n1 2 3\r\n4 5 6\r\n";
+    std::filesystem::permissions(secret, std::filesystem::perms::none);
+    const auto listing = AsOtherUser([&] {
+        int errFlag = 0;
+        return CheckDataFile(secret, errFlag).ErrText;
+    });
+    if (!listing)
+        GTEST_SKIP() << "no other user to run as (root could read the file)";
+    EXPECT_EQ(*listing, "***ERR. il File " + secret + " NON Puo` Essere Letto: Permesso di Lettura NEGATO\r\n");
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "fakes/fake_file_dialog.h"
@@ -12,6 +14,7 @@
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_output_window.h"
 #include "state/run_state.h"
+#include "support/as_other_user.h"
 #include "support/fresh_dir.h"
 
 namespace {
@@ -188,6 +191,92 @@ TEST_F(ReadCommandTest, CancelledDialogChangesNothingButTheRefresh)
     EXPECT_TRUE(box.Calls.empty());
     EXPECT_EQ(main.Refreshes.size(), 1u);
     EXPECT_EQ(state.ErrFlag, 0);
+}
+
+// The check and the reading are two passes over the file; the warning about
+// the count stands between them, and there the file is rewritten. The
+// reading must notice, say so and keep the data set.
+TEST_F(ReadCommandTest, FileChangedBetweenCheckAndReadIsRefusedAndKeepsTheDataSet)
+{
+    Read("smallest.dat");
+    state.Fig.GraText[1] = "DATI";
+    const std::string file = (FreshTestDir("read_cmd_") / "cambia.dat").string();
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "x\r\ny\r\n14\r\n";
+        for (int i = 1; i <= 13; ++i)
+            out << i << " 1 1\r\n";
+    }
+    box.OnCall = [&](const MsgCall& call) {
+        if (call.Msg.starts_with("Numero Dati"))
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << "x\r\ny\r\n14\r\n1 2 3\r\n4 5 6\r\n";
+    };
+    dialog.Answers.push_back(file);
+    MenDatLet_Click(state, box, out, main, dialog);
+
+    ASSERT_EQ(box.Calls.size(), 2u);
+    EXPECT_EQ(box.Calls[1].Title, "TORVAN: Lettura File Dati");
+    EXPECT_EQ(box.Calls[1].Msg, "Il File Dati " + file + " e` Cambiato durante la Lettura!");
+    EXPECT_EQ(box.Calls[1].IconNumber, kIconExclamation);
+    EXPECT_TRUE(state.DatOk);
+    EXPECT_EQ(state.DatFile, Fixture("smallest.dat"));
+    EXPECT_EQ(state.Data.NDat, 2);
+    EXPECT_EQ(state.Data.DatX, (std::vector<double>{0, 1, 4}));
+    EXPECT_EQ(state.Fig.GraText[1], "DATI");
+    EXPECT_EQ(state.DatOld.N, 1);
+    EXPECT_EQ(state.ErrFlag, 0);
+}
+
+// A FIFO, a folder or a device at the name is something, but nothing to
+// read: chosen in the dialog or from the recent list, the user is told
+// that, and reading one never waits for a writer.
+TEST_F(ReadCommandTest, NoRegularFileIsToldForWhatItIs)
+{
+    const auto dir = FreshTestDir("read_cmd_");
+    const std::string fifo = (dir / "fifo.dat").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& file : {fifo, dir.string(), std::string("/dev/null")}) {
+        box.Calls.clear();
+        dialog.Answers.push_back(file);
+        MenDatLet_Click(state, box, out, main, dialog);
+        ASSERT_EQ(box.Calls.size(), 1u) << file;
+        EXPECT_EQ(box.Calls[0].Msg, "Il File Dati Specificato: " + file + " NON e` un File Regolare!");
+
+        box.Calls.clear();
+        state.DatOld.N = 1;
+        state.DatOld.Entry[1] = file;
+        MenDatOld_Click(state, box, out, main, dialog, 0);
+        ASSERT_EQ(box.Calls.size(), 1u) << file;
+        EXPECT_EQ(box.Calls[0].Msg, "FILE " + file + " NON e` un File Regolare!");
+        EXPECT_FALSE(state.DatOk) << file;
+        EXPECT_TRUE(out.Calls.empty()) << file;
+    }
+}
+
+TEST_F(ReadCommandTest, FileTheUserMayNotReadIsToldSo)
+{
+    const auto dir = FreshTestDir("read_cmd_");
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
+                                          std::filesystem::perms::others_exec);
+    const std::string file = (dir / "segreto.dat").string();
+    std::ofstream(file, std::ios::binary) << "x\r\ny\r\n2\r\n1 2 3\r\n4 5 6\r\n";
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    const auto found = AsOtherUser([&] {
+        std::string messages;
+        state.ShowErrList = true;
+        dialog.Answers.push_back(file);
+        MenDatLet_Click(state, box, out, main, dialog);
+        state.DatOld.N = 1;
+        state.DatOld.Entry[1] = file;
+        MenDatOld_Click(state, box, out, main, dialog, 0);
+        for (const MsgCall& call : box.Calls)
+            messages += call.Msg + "|";
+        return messages + (state.DatOk ? "read" : "not read");
+    });
+    if (!found)
+        GTEST_SKIP() << "no other user to run as (root could read the file)";
+    EXPECT_EQ(*found, "Il File Dati Specificato: " + file + " NON Puo` Essere Letto: Permesso di Lettura NEGATO!|" +
+                          "FILE " + file + " NON Puo` Essere Letto: Permesso di Lettura NEGATO!|not read");
 }
 
 }  // namespace

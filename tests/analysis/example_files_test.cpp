@@ -34,7 +34,7 @@ void ReadExampleData(RunState& state, const std::string& name)
     int errFlag = 0;
     const DataFileCheck check = CheckDataFile(Example(name), errFlag);
     ASSERT_TRUE(check.Valid) << name;
-    ReadDataFile(state, Example(name), check.Valid, check.HasDx);
+    EXPECT_TRUE(ReadDataFile(state, Example(name), check));
     state.DatOk = true;
 }
 
@@ -76,7 +76,7 @@ TEST(ExampleFiles, DataFilesPassTheCheckAndLoadWithTypesetLegends)
         EXPECT_EQ(check.HasDx, c.hasDx) << c.file;
 
         RunState state;
-        ReadDataFile(state, Example(c.file), check.Valid, check.HasDx);
+        EXPECT_TRUE(ReadDataFile(state, Example(c.file), check));
         EXPECT_EQ(state.Data.NDat, c.points) << c.file;
         EXPECT_EQ(state.Data.DatLegX, c.legX) << c.file;
         EXPECT_EQ(state.Data.DatLegY, c.legY) << c.file;
@@ -93,7 +93,8 @@ TEST(ExampleFiles, DataFilesPassTheCheckAndLoadWithTypesetLegends)
 TEST(ExampleFiles, TheGraphFilesDataReadsAlikeWithBothReaders)
 {
     RunState checked;
-    ReadDataFile(checked, Example("decadimento.dat"), 13, false);
+    ReadExampleData(checked, "decadimento.dat");
+    ASSERT_EQ(checked.Data.NDat, 13);
     DataSet simple;
     EXPECT_EQ(ReadPlotDataFile(simple, Example("decadimento.dat")), 0);
     EXPECT_EQ(simple.NDat, checked.Data.NDat);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <vector>
 
@@ -67,17 +68,26 @@ TEST(FileLineReader, LineEndsAndLinesLongerThanTheBound)
     }
 }
 
-// Only a regular file is read: a FIFO would hold the program.
-TEST(FileLineReader, MissingFileDirectoryAndFifoHaveNoLines)
+// Only a regular file is read: a FIFO would hold the program, and the
+// reader tells what stands at the name instead.
+TEST(FileLineReader, MissingFileDirectoryFifoAndDeviceHaveNoLines)
 {
     const auto dir = FreshTestDir("lines_");
     const std::string fifo = (dir / "fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string& file : {(dir / "missing").string(), dir.string(), fifo}) {
+    const std::vector<std::pair<std::string, ReadRefusal>> cases = {
+        {(dir / "missing").string(), ReadRefusal::Missing},
+        {dir.string(), ReadRefusal::NotRegular},
+        {fifo, ReadRefusal::NotRegular},
+        {"/dev/null", ReadRefusal::NotRegular},
+    };
+    for (const auto& [file, refusal] : cases) {
         FileLineReader reader(file);
         EXPECT_FALSE(reader.IsOpen()) << file;
+        EXPECT_TRUE(reader.File().Refusal() == refusal) << file;
         std::string_view line;
         EXPECT_FALSE(reader.Next(line)) << file;
+        EXPECT_FALSE(reader.Failed()) << file;
     }
 }
 

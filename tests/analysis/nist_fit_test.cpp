@@ -43,7 +43,7 @@ public:
         SizeWork(cmp_);
         int errFlag = 0;
         const DataFileCheck check = CheckDataFile(NistFile(name + ".DAT"), errFlag);
-        ReadDataFile(state_, NistFile(name + ".DAT"), check.Valid, check.HasDx);
+        EXPECT_TRUE(ReadDataFile(state_, NistFile(name + ".DAT"), check));
     }
 
     bool Residuals(std::span<const double> x, std::span<double> f) override

@@ -261,7 +261,7 @@ TEST_F(DensityFile, ReadsBackAsData)
     const DataFileCheck check = CheckDataFile(file, errFlag);
     ASSERT_EQ(errFlag, 0) << check.ErrText;
     RunState reader;
-    ReadDataFile(reader, file, check.Valid, check.HasDx);
+    EXPECT_TRUE(ReadDataFile(reader, file, check));
     EXPECT_EQ(reader.Data.DatLegY, "Densita` di Probabilita`");
     // Leading empty bins are left out; past the first counted bin, sparse
     // bins were merged, so every bin after it is a line of the file.

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "analysis/check_data_file.h"
 #include "state/run_state.h"
+#include "support/fresh_dir.h"
 
 namespace {
 
@@ -22,7 +29,7 @@ RunState Loaded(const std::string& name)
     int errFlag = 0;
     const DataFileCheck check = CheckDataFile(Fixture(name), errFlag);
     EXPECT_EQ(errFlag, 0) << check.ErrText;
-    ReadDataFile(state, Fixture(name), check.Valid, check.HasDx);
+    EXPECT_TRUE(ReadDataFile(state, Fixture(name), check));
     return state;
 }
 
@@ -73,13 +80,109 @@ TEST(ReadDataFile, LoneCrStaysInsideTheLegend)
 
 TEST(ReadDataFile, CurveIntervalsAreTwicePointsAbove25)
 {
+    const auto file = (FreshTestDir("read_") / "trenta.dat").string();
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "x\r\ny\r\n30\r\n";
+        for (int i = 1; i <= 30; ++i)
+            out << i << " 1 1\r\n";
+    }
     RunState big;
-    ReadDataFile(big, Fixture("declared_ten_valid_twelve.dat"), 30, false);
+    int errFlag = 0;
+    ASSERT_TRUE(ReadDataFile(big, file, CheckDataFile(file, errFlag)));
     EXPECT_EQ(big.Curve.CurveIntervals, 60);
     EXPECT_EQ(big.Curve.CurveY.size(), 61u);
     EXPECT_EQ(big.Data.DatX.size(), 31u);
-    EXPECT_EQ(big.Data.DatX[12], 12.0);
-    EXPECT_EQ(big.Data.DatX[13], 0.0);
+    EXPECT_EQ(big.Data.DatX[30], 30.0);
+}
+
+// What a reading may change, to tell that a refused one changed nothing.
+struct Snapshot {
+    bool DatOk;
+    std::string DatFile, DatLegX, DatLegY;
+    int NDat;
+    bool DatHasDx;
+    std::vector<double> DatX, DatY, DatDx, DatDy, DatDyEff, CurveX;
+    int CurveIntervals;
+
+    explicit Snapshot(const RunState& s)
+        : DatOk(s.DatOk), DatFile(s.DatFile), DatLegX(s.Data.DatLegX), DatLegY(s.Data.DatLegY), NDat(s.Data.NDat),
+          DatHasDx(s.Data.DatHasDx), DatX(s.Data.DatX), DatY(s.Data.DatY), DatDx(s.Data.DatDx), DatDy(s.Data.DatDy),
+          DatDyEff(s.Data.DatDyEff), CurveX(s.Curve.CurveX), CurveIntervals(s.Curve.CurveIntervals)
+    {
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+void Write(const std::string& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The reading must find the file that the check found. Whatever happened to
+// it in between, a refused reading leaves the data set as it was.
+TEST(ReadDataFile, FileChangedAfterTheCheckIsRefusedAndChangesNothing)
+{
+    const std::string points13 = [] {
+        std::string text = "t\r\nN\r\n13\r\n";
+        for (int i = 1; i <= 13; ++i)
+            text += std::to_string(i) + " " + std::to_string(100 + i) + " 1\r\n";
+        return text;
+    }();
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& file)> change;
+        bool read;
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", [](const std::string&) {}, true},
+        {"rewritten with fewer points",
+         [](const std::string& file) { Write(file, "t\r\nN\r\n13\r\n1 2 3\r\n4 5 6\r\n"); }, false},
+        {"truncated", [&](const std::string& file) { std::filesystem::resize_file(file, points13.size() / 3); },
+         false},
+        {"removed", [](const std::string& file) { std::filesystem::remove(file); }, false},
+        {"replaced by another file of the same size",
+         [&](const std::string& file) {
+             std::string other = points13;
+             other[other.size() - 5] = '7';  // 113 becomes 117
+             Write(file + ".new", other);
+             std::filesystem::rename(file + ".new", file);
+         },
+         false},
+        // Same inode, size and time: only the number of points tells.
+        {"one point spoilt in place, time put back",
+         [&](const std::string& file) {
+             struct stat before {};
+             ASSERT_EQ(::stat(file.c_str(), &before), 0);
+             std::string spoilt = points13;
+             spoilt[spoilt.size() - 3] = 'x';
+             std::fstream(file, std::ios::binary | std::ios::in | std::ios::out) << spoilt;
+             const timespec times[2] = {before.st_atim, before.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+         },
+         false},
+    };
+    const auto dir = FreshTestDir("read_");
+    for (const Case& c : cases) {
+        RunState state = Loaded("count_ten_zero.dat");
+        state.Data.DatDyEff[1] = 0.25;
+        const Snapshot before(state);
+        const std::string file = (dir / "tredici.dat").string();
+        Write(file, points13);
+        int errFlag = 0;
+        const DataFileCheck check = CheckDataFile(file, errFlag);
+        ASSERT_EQ(errFlag, 0) << c.name;
+        ASSERT_EQ(check.Valid, 13) << c.name;
+        c.change(file);
+        EXPECT_EQ(ReadDataFile(state, file, check), c.read) << c.name;
+        if (c.read) {
+            EXPECT_EQ(state.Data.NDat, 13) << c.name;
+            EXPECT_EQ(state.Data.DatY[13], 113.0) << c.name;
+            EXPECT_EQ(state.DatFile, file) << c.name;
+        } else {
+            EXPECT_TRUE(Snapshot(state) == before) << c.name;
+        }
+    }
 }
 
 }  // namespace

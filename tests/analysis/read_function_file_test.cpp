@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "analysis/eval_model.h"
 #include "model_fixture.h"
+#include "platform/file_lines.h"
+#include "support/as_other_user.h"
 #include "support/fresh_dir.h"
 
 namespace {
@@ -120,11 +124,59 @@ TEST(ReadFunctionFile, MissingFileFailsWithALineThatNamesIt)
 {
     RunState state = StartedState();
     const std::string missing = Fixture("Missing.FCN");
-    for (const std::string& file : {missing, std::string(TORVAN_TEST_DATA)}) {
-        ReadFunctionFile(state, file, false);
-        EXPECT_EQ(state.ErrFlag, -1);
-        EXPECT_EQ(state.Cmp.CmpLog, "*** ERR. Il File " + file + " NON Puo` Essere Letto!\r\n");
+    ReadFunctionFile(state, missing, false);
+    EXPECT_EQ(state.ErrFlag, -1);
+    EXPECT_EQ(state.Cmp.CmpLog, "*** ERR. Il File " + missing + " NON Puo` Essere Letto!\r\n");
+}
+
+// Whatever keeps a file from being read, the listing says what it is, and
+// a FIFO at the name never holds the program.
+TEST(ReadFunctionFile, WhatCannotBeReadIsListedWithItsReason)
+{
+    const auto dir = FreshTestDir("fun_");
+    const std::string fifo = (dir / "fifo.fcn").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string longLine = (dir / "lunga.fcn").string();
+    std::ofstream(longLine, std::ios::binary) << "a\r\n" << std::string(kMaxLineBytes + 1, 'x') << "\r\ndesc\r\n";
+    const std::string joined = (dir / "unita.fcn").string();
+    std::ofstream(joined, std::ios::binary) << "a\r\n" << std::string(20000, 'x') << "&\r\n"
+                                            << std::string(20000, 'x') << "\r\ndesc\r\n";
+    struct Case {
+        std::string file;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {fifo, "*** ERR. Il File " + fifo + " NON e` un File Regolare!"},
+        {dir.string(), "*** ERR. Il File " + dir.string() + " NON e` un File Regolare!"},
+        {"/dev/null", "*** ERR. Il File /dev/null NON e` un File Regolare!"},
+        {longLine, "*** ERR. Linea 2: piu` di 32767 Caratteri"},
+        {joined, "*** ERR. Linea 3: piu` di 32767 Caratteri"},
+    };
+    for (const Case& c : cases) {
+        RunState state = StartedState();
+        ReadFunctionFile(state, c.file, false);
+        EXPECT_EQ(state.ErrFlag, -1) << c.file;
+        EXPECT_EQ(state.Cmp.CmpLog, c.line + "\r\n");
+        EXPECT_EQ(state.Fil.FilNFun, 0) << c.file;
     }
+}
+
+TEST(ReadFunctionFile, FileTheUserMayNotReadIsListedSo)
+{
+    const auto dir = FreshTestDir("fun_");
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
+                                          std::filesystem::perms::others_exec);
+    const std::string file = (dir / "segreta.fcn").string();
+    std::ofstream(file, std::ios::binary) << "a\r\na*x\r\nretta\r\n";
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    const auto log = AsOtherUser([&] {
+        RunState state = StartedState();
+        ReadFunctionFile(state, file, false);
+        return state.Cmp.CmpLog;
+    });
+    if (!log)
+        GTEST_SKIP() << "no other user to run as (root could read the file)";
+    EXPECT_EQ(*log, "*** ERR. Il File " + file + " NON Puo` Essere Letto: Permesso di Lettura NEGATO!\r\n");
 }
 
 TEST(ReadFunctionFile, InvalidFileAndCheckModeKeepTheBuffer)

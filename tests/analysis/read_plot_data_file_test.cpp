@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 #include "state/data_set.h"
@@ -98,6 +100,28 @@ TEST(ReadPlotDataFile, MissingFileOrNoPointsLeavesTheArrays)
     ReadPlotDataFile(d, Fixture("no_such_file.dat"));
     EXPECT_EQ(d.DatLegX, "old x");
     EXPECT_EQ(d.DatLegY, "old y");
+}
+
+// The data commands of graph files name what keeps a file from being read:
+// something that is no file is not a faulty data file.
+TEST(ReadPlotDataFile, FaultNamesWhatStandsAtTheName)
+{
+    const auto dir = FreshTestDir("plot_");
+    const std::string fifo = (dir / "fifo.dat").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {fifo, "NON e` un File Regolare"},
+        {dir.string(), "NON e` un File Regolare"},
+        {"/dev/null", "NON e` un File Regolare"},
+        {Fixture("no_such_file.dat"), "Errato"},
+    };
+    for (const auto& [file, fault] : cases) {
+        DataSet d = WithData();
+        std::string found;
+        EXPECT_EQ(ReadPlotDataFile(d, file, &found), kErrFail) << file;
+        EXPECT_EQ(found, fault) << file;
+        EXPECT_EQ(d.DatLegX, "old x") << file;
+    }
 }
 
 }  // namespace

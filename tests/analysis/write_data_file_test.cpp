@@ -75,7 +75,7 @@ RunState SavedAndRead(const DataSet& d, const std::string& name)
     EXPECT_EQ(errFlag, 0) << check.ErrText;
     EXPECT_EQ(check.Declared, check.Valid);
     RunState state;
-    ReadDataFile(state, path.string(), check.Valid, check.HasDx);
+    EXPECT_TRUE(ReadDataFile(state, path.string(), check));
     std::filesystem::remove(path);
     return state;
 }

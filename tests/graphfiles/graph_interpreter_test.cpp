@@ -176,7 +176,7 @@ TEST_F(GraphRunTest, EveryLineThatCannotRunIsListedAndTheRunGoesOn)
               "*** Parametri di XASSE Errati\r\n"
               "*** Parametri di XASSE Errati\r\n"
               "*** File Dati manca.dat Errato\r\n"
-              "*** File Dati " TORVAN_TEST_DATA " Errato\r\n"
+              "*** File Dati " TORVAN_TEST_DATA " NON e` un File Regolare\r\n"
               "*** Parametri di SPEZZATA Errati\r\n"
               "*** Parametri di XLOG Errati\r\n"
               "*** Funzione 2*QQ(x) Errata\r\n"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <sys/stat.h>
 
 #include "fakes/fake_main_window.h"
 #include "fakes/fake_services.h"
@@ -72,6 +74,23 @@ TEST_F(RunGraphFileTest, AFileThatIsGoneGivesAnEmptyPageAndAMessage)
     RunGraphFile(state, fakes.Services, main, printer, (dir / "sparito.gra").string());
     EXPECT_TRUE(Ended());
     ASSERT_EQ(fakes.Box.Calls.size(), 1u);
+    EXPECT_EQ(fakes.Box.Calls[0].Msg, "File Grafico NON Leggibile: " + (dir / "sparito.gra").string() + "!");
+}
+
+// Something put at the name after it was chosen is named for what it is;
+// a FIFO does not hold the run.
+TEST_F(RunGraphFileTest, WhatIsNoFileIsNamedSo)
+{
+    const std::string fifo = (dir / "fifo.gra").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& file : {fifo, dir.string()}) {
+        fakes.Box.Calls.clear();
+        printer.Calls.clear();
+        RunGraphFile(state, fakes.Services, main, printer, file);
+        EXPECT_TRUE(Ended()) << file;
+        ASSERT_EQ(fakes.Box.Calls.size(), 1u) << file;
+        EXPECT_EQ(fakes.Box.Calls[0].Msg, "File Grafico " + file + " NON e` un File Regolare!");
+    }
 }
 
 }  // namespace

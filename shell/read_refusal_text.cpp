@@ -1,0 +1,18 @@
+#include "shell/read_refusal_text.h"
+
+std::string ReadRefusalText(ReadRefusal refusal)
+{
+    switch (refusal) {
+    case ReadRefusal::None:
+        return {};
+    case ReadRefusal::Missing:
+        return "NON Esiste";
+    case ReadRefusal::NoPermission:
+        return "NON Puo` Essere Letto: Permesso di Lettura NEGATO";
+    case ReadRefusal::NotRegular:
+        return "NON e` un File Regolare";
+    case ReadRefusal::Failed:
+        break;
+    }
+    return "NON Puo` Essere Letto";
+}
