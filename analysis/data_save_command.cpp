@@ -26,8 +26,8 @@ void MenDatSav_Click(RunState& state, MessageBox& box, MainWindow& main, FileDia
         ChooseFile(state, dialog, box, &main, file, state.FileKind, kChooseSave);
         if (state.ErrFlag != kErrOk)
             break;
-        if (SaveChosenFile(box, main, kTitle, file, [&] { return WriteDataFile(file, state.Data); }) ==
-            SaveNext::Done)
+        const auto write = [&](FileWriteReport& report) { return WriteDataFile(file, state.Data, &report); };
+        if (SaveChosenFile(box, main, kTitle, file, write) == SaveNext::Done)
             break;
     }
     state.ErrFlag = kErrOk;

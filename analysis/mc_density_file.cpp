@@ -5,6 +5,7 @@
 #include "analysis/dat_format.h"
 #include "analysis/mc_histogram.h"
 #include "platform/file_bytes.h"
+#include "shell/file_write_message.h"
 #include "shell/message_box.h"
 #include "shell/number_picture.h"
 #include "shell/trim_blanks.h"
@@ -70,12 +71,13 @@ bool WriteMonteCarloDensity(RunState& state, MessageBox& box, const ProgramWindo
     mc.McFile = JoinPath(state.DatDir, kMcFileName);
     // The file is replaced without a question, so a link or a device put
     // under its name must not turn the write elsewhere.
+    FileWriteReport report;
     const FileWrite written = WriteFileBytes(mc.McFile, McDensityText(mc.McFunText, x, count, width, nBin, mc.McN),
-                                             nullptr, {.FollowLinks = false});
+                                             &report, {.FollowLinks = false});
     if (written != FileWrite::Ok) {
         box.PlainMsg(written == FileWrite::NotRegular
                          ? "File: " + mc.McFile + " NON Regolare (Collegamento o Dispositivo): NON Scritto!"
-                         : "Scrittura del File: " + mc.McFile + " NON Riuscita!",
+                         : FileWriteMessage(mc.McFile, written, report),
                      "");
         return false;
     }

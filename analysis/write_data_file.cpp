@@ -53,7 +53,7 @@ std::string DataFileText(const DataSet& data)
     return text;
 }
 
-DataFileWrite WriteDataFile(const std::string& file, const DataSet& data)
+DataFileWrite WriteDataFile(const std::string& file, const DataSet& data, FileWriteReport* report)
 {
-    return WriteFileBytes(file, DataFileText(data));
+    return WriteFileBytes(file, DataFileText(data), report);
 }

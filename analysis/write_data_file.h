@@ -12,5 +12,5 @@ std::string DataFileText(const DataSet& data);
 using DataFileWrite = FileWrite;
 
 // Writes DataFileText into file, replacing it as a whole: on any failure the
-// old file stays as it was.
-DataFileWrite WriteDataFile(const std::string& file, const DataSet& data);
+// old file stays as it was (or a whole recovery copy, as WriteFileBytes says).
+DataFileWrite WriteDataFile(const std::string& file, const DataSet& data, FileWriteReport* report = nullptr);

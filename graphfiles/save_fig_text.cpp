@@ -42,8 +42,8 @@ void SaveFigText(RunState& state, MessageBox& box, MainWindow& main, FileDialog&
         ChooseFile(state, dialog, box, &main, file, state.FileKind, kChooseSave);
         if (state.ErrFlag != kErrOk)
             break;
-        if (SaveChosenFile(box, main, title, file, [&] { return WriteFileBytes(file, text + "\r\n"); }) ==
-            SaveNext::Done)
+        const auto write = [&](FileWriteReport& report) { return WriteFileBytes(file, text + "\r\n", &report); };
+        if (SaveChosenFile(box, main, title, file, write) == SaveNext::Done)
             break;
     }
     state.ErrFlag = kErrOk;

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
+#include "platform/file_attributes.h"
 #include "platform/file_write_calls.h"
 
 namespace fs = std::filesystem;
@@ -17,6 +19,7 @@ namespace {
 // As many links as the system itself follows before it gives up (ELOOP).
 constexpr int kMaxLinkHops = 40;
 constexpr int kTemporaryAttempts = 16;
+constexpr std::size_t kCopyPiece = 64 * 1024;
 
 // Errors that say the name itself can be no file, as against a folder that
 // refuses to be written or a disk that is full.
@@ -34,7 +37,6 @@ FileWrite OpenFailure(int error)
 struct ResolvedTarget {
     fs::path Path;
     bool Exists = false;
-    mode_t Mode = 0;
     FileWrite Refusal = FileWrite::Ok;
     int Error = 0;
 };
@@ -76,7 +78,6 @@ ResolvedTarget Resolve(fs::path path, bool followLinks)
         }
         target.Path = path;
         target.Exists = true;
-        target.Mode = st.st_mode & 07777;
         return target;
     }
     target.Error = ELOOP;
@@ -84,7 +85,8 @@ ResolvedTarget Resolve(fs::path path, bool followLinks)
     return target;
 }
 
-// A hidden name beside the target that no other file has.
+// A short hidden name in the target's folder that no other file has: it
+// fits however long the target's own name is.
 fs::path TemporaryName(const fs::path& target)
 {
     static std::mt19937 random{std::random_device{}()};
@@ -92,7 +94,54 @@ fs::path TemporaryName(const fs::path& target)
     std::string tag;
     for (int i = 0; i < 8; ++i)
         tag += kLetters[random() % (sizeof kLetters - 1)];
-    return target.parent_path() / ("." + target.filename().string() + "." + tag + ".tmp");
+    return target.parent_path() / (".torvan-" + tag + ".tmp");
+}
+
+bool IsPermissionError(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// Whether the real user may do what mode asks of the file: the system's own
+// answer, in which root may write anything.
+bool RealUserMay(const fs::path& path, int mode)
+{
+    return ::faccessat(AT_FDCWD, path.empty() ? "." : path.c_str(), mode, 0) == 0;
+}
+
+// Writes all of bytes; 0, or the error number of the failure. A write that
+// makes no progress without an error is a full disk.
+int WriteAll(int fd, std::string_view bytes)
+{
+    FileWriteCalls& calls = CurrentFileWriteCalls();
+    while (!bytes.empty()) {
+        const ssize_t written = calls.Write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : ENOSPC;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// Copies the whole content of the file open at from into the one open at to,
+// a piece at a time; 0, or the error number of the failure.
+int CopyContent(int from, int to)
+{
+    std::vector<char> piece(kCopyPiece);
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(from, piece.data(), piece.size(), offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return 0;
+        if (const int error = WriteAll(to, {piece.data(), static_cast<std::size_t>(got)}))
+            return error;
+        offset += got;
+    }
 }
 
 // Syncs the directory so that the rename itself is on the disk. A file
@@ -120,7 +169,11 @@ FileReplacement::FileReplacement(const fs::path& target, ReplaceOptions options)
         Fail(resolved.Refusal, resolved.Error);
         return;
     }
-    CreateTemporary(resolved.Mode, resolved.Exists);
+    if (resolved.Exists && !OpenTarget())
+        return;
+    // The new content is the user's alone until it has the old file's
+    // attributes; a new file gets what the umask gives any new file.
+    CreateTemporary(resolved.Exists ? 0600 : 0666);
 }
 
 FileReplacement::~FileReplacement()
@@ -139,23 +192,50 @@ FileWrite FileReplacement::Fail(FileWrite status, int error)
     return status_;
 }
 
-void FileReplacement::CreateTemporary(mode_t mode, bool keepMode)
+// Opening the file for writing, without cutting it, asks the system whether
+// this user may write it, and holds the file that a rewrite in place writes
+// and whose attributes a replacement takes.
+bool FileReplacement::OpenTarget()
+{
+    const int fd = CurrentFileWriteCalls().Open(target_.c_str(),
+                                                O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        const int error = errno;
+        const bool protectedFile = IsPermissionError(error) && !RealUserMay(target_, W_OK);
+        Fail(protectedFile ? FileWrite::WriteProtected : OpenFailure(error), error);
+        return false;
+    }
+    targetFd_ = fd;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        Fail(FileWrite::WriteFailed, errno);
+        return false;
+    }
+    // Something else was put under the name since it was looked at.
+    if (!S_ISREG(st.st_mode)) {
+        Fail(FileWrite::NotRegular, EINVAL);
+        return false;
+    }
+    return true;
+}
+
+void FileReplacement::CreateTemporary(mode_t mode)
 {
     FileWriteCalls& calls = CurrentFileWriteCalls();
+    const fs::path folder = target_.parent_path();
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
         const fs::path name = TemporaryName(target_);
-        // 0666 less the umask, as any new file of the user's.
-        const int fd = calls.Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = calls.Open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0) {
-            if (errno == EEXIST)
+            const int error = errno;
+            if (error == EEXIST)
                 continue;
-            Fail(OpenFailure(errno), errno);
+            const bool protectedFolder = IsPermissionError(error) && !RealUserMay(folder, W_OK | X_OK);
+            Fail(protectedFolder ? FileWrite::FolderNotWritable : OpenFailure(error), error);
             return;
         }
         fd_ = fd;
         temporary_ = name;
-        if (keepMode && ::fchmod(fd_, mode) != 0)
-            Fail(FileWrite::WriteFailed, errno);
         return;
     }
     Fail(FileWrite::WriteFailed, EEXIST);
@@ -165,17 +245,9 @@ bool FileReplacement::Write(std::string_view bytes)
 {
     if (status_ != FileWrite::Ok || fd_ < 0)
         return false;
-    FileWriteCalls& calls = CurrentFileWriteCalls();
-    while (!bytes.empty()) {
-        const ssize_t written = calls.Write(fd_, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            // A write that makes no progress without an error is a full disk.
-            Fail(FileWrite::WriteFailed, written < 0 ? errno : ENOSPC);
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+    if (const int error = WriteAll(fd_, bytes)) {
+        Fail(FileWrite::WriteFailed, error);
+        return false;
     }
     return true;
 }
@@ -184,6 +256,21 @@ FileWrite FileReplacement::Commit()
 {
     if (status_ != FileWrite::Ok || fd_ < 0)
         return status_;
+    if (targetFd_ >= 0 && !KeepsWhatTheFileIs())
+        return RewriteInPlace();
+    return Rename();
+}
+
+// A replacement may be renamed over the file when the file has no other name
+// and the replacement could be given everything the file is.
+bool FileReplacement::KeepsWhatTheFileIs()
+{
+    struct stat st {};
+    return ::fstat(targetFd_, &st) == 0 && st.st_nlink == 1 && CarryOverAttributes(targetFd_, fd_, st);
+}
+
+FileWrite FileReplacement::Rename()
+{
     FileWriteCalls& calls = CurrentFileWriteCalls();
     if (calls.Fsync(fd_) != 0)
         return Fail(FileWrite::WriteFailed, errno);
@@ -194,15 +281,54 @@ FileWrite FileReplacement::Commit()
     if (calls.Rename(temporary_.c_str(), target_.c_str()) != 0)
         return Fail(FileWrite::WriteFailed, errno);
     committed_ = true;
+    Discard();
     SyncDirectory(target_.parent_path());
+    return status_;
+}
+
+FileWrite FileReplacement::RewriteInPlace()
+{
+    FileWriteCalls& calls = CurrentFileWriteCalls();
+    // The temporary becomes the recovery copy: whole and on the disk, under
+    // its own name, before the file itself is touched.
+    if (calls.Fsync(fd_) != 0)
+        return Fail(FileWrite::WriteFailed, errno);
+    SyncDirectory(target_.parent_path());
+    if (calls.Ftruncate(targetFd_, 0) != 0)
+        return KeepRecoveryCopy(errno);
+    if (const int error = CopyContent(fd_, targetFd_))
+        return KeepRecoveryCopy(error);
+    if (calls.Fsync(targetFd_) != 0)
+        return KeepRecoveryCopy(errno);
+    const int fd = targetFd_;
+    targetFd_ = -1;
+    if (::close(fd) != 0)
+        return KeepRecoveryCopy(errno);
+    // The file holds the new content: the copy is no longer needed.
+    Discard();
+    committed_ = true;
+    SyncDirectory(target_.parent_path());
+    return status_;
+}
+
+// The file is cut or half written: the copy is what the user has.
+FileWrite FileReplacement::KeepRecoveryCopy(int error)
+{
+    status_ = FileWrite::RecoveryCopyKept;
+    error_ = error;
+    recovery_ = temporary_;
+    temporary_.clear();
+    Discard();
     return status_;
 }
 
 void FileReplacement::Discard()
 {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
+    for (int* fd : {&fd_, &targetFd_}) {
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
     }
     if (!temporary_.empty() && !committed_) {
         ::unlink(temporary_.c_str());

@@ -4,16 +4,28 @@
 // directory, which is flushed to the disk (fsync) and only then renamed over
 // the target; the directory is synced last, so that the new name survives a
 // crash too. Until the rename the target is untouched, and the rename puts
-// the whole new file in its place at once: a full disk, a read-only folder, a
-// failing device or a killed process leave the old file byte for byte as it
-// was, never a truncated one. Every step is checked; on any failure the
-// temporary is removed.
+// the whole new file in its place at once: a full disk, a failing device or a
+// killed process leave the old file byte for byte as it was, never a
+// truncated one. Every step is checked; on any failure the temporary is
+// removed. The temporary has a short name of its own, so a target whose name
+// is as long as the system allows is replaced like any other.
 //
-// The replaced file keeps its permission bits; a new one gets those that the
-// user's umask gives. A target reached through a symbolic link is replaced
-// where the link points, and the link stays a link. A target that is not a
-// regular file (a folder, a device, a FIFO) is never replaced: renaming over
-// it would swap a device node or a folder for a text file.
+// A save keeps what the file is. A file the user may not write is refused,
+// however writable its folder (root may write any file). The replacement
+// gets the old file's owner, group, permission bits, ACL and extended
+// attributes; where the system does not let it (another user's file that
+// this user may write), or where the file has several names (hard links)
+// that must all see the new text, the file is rewritten in place instead:
+// the temporary, whole and synced, is kept as a recovery copy while the file
+// itself is cut, written and synced, and removed once the file holds the new
+// bytes. A failure before the file is touched leaves the old file; a failure
+// while it is rewritten leaves the recovery copy (RecoveryCopyKept).
+//
+// A new file gets the permission bits that the user's umask gives. A target
+// reached through a symbolic link is replaced where the link points, and the
+// link stays a link. A target that is not a regular file (a folder, a device,
+// a FIFO) is never replaced: renaming over it would swap a device node or a
+// folder for a text file.
 //
 // The system calls go through FileWriteCalls, so tests can make each step
 // fail in turn. This is the one place of the program that writes a file.
@@ -22,9 +34,12 @@
 
 enum class FileWrite {
     Ok,
-    BadName,      // no file can have this name: none given, a missing folder, a name too long
-    NotRegular,   // a folder, device or FIFO, or a link that the caller does not follow
-    WriteFailed,  // the folder cannot be written, the disk is full, a sync or the rename failed
+    BadName,            // no file can have this name: none given, a missing folder, a name too long
+    NotRegular,         // a folder, device or FIFO, or a link that the caller does not follow
+    WriteProtected,     // the file exists and the user may not write it
+    FolderNotWritable,  // the user may not write the file's folder, so no temporary can be made there
+    WriteFailed,        // the disk is full, a write, a sync or the rename failed: the old file is as it was
+    RecoveryCopyKept,   // a rewrite in place failed: the whole new content is in RecoveryCopy()
 };
 
 struct ReplaceOptions {
@@ -36,8 +51,8 @@ struct ReplaceOptions {
 
 class FileReplacement {
 public:
-    // Resolves the target and creates the temporary beside it; Status()
-    // tells whether that worked.
+    // Resolves the target, checks that the user may write it and creates the
+    // temporary beside it; Status() tells whether that worked.
     explicit FileReplacement(const std::filesystem::path& target, ReplaceOptions options = {});
     // Removes the temporary unless the replacement was committed.
     ~FileReplacement();
@@ -52,20 +67,31 @@ public:
     const std::filesystem::path& TemporaryFile() const { return temporary_; }
     // The file that is replaced, links followed.
     const std::filesystem::path& Target() const { return target_; }
+    // The copy that holds the whole new content when the status is
+    // RecoveryCopyKept; empty otherwise.
+    const std::filesystem::path& RecoveryCopy() const { return recovery_; }
 
     // Appends bytes to the temporary; false once anything failed.
     bool Write(std::string_view bytes);
-    // Syncs and closes the temporary and renames it over the target.
+    // Puts the new content in the target's place: renamed over it, or
+    // rewritten in place where a replacement could not keep what it is.
     FileWrite Commit();
 
 private:
     FileWrite Fail(FileWrite status, int error);
-    void CreateTemporary(mode_t mode, bool keepMode);
+    bool OpenTarget();
+    void CreateTemporary(mode_t mode);
+    bool KeepsWhatTheFileIs();
+    FileWrite Rename();
+    FileWrite RewriteInPlace();
+    FileWrite KeepRecoveryCopy(int error);
     void Discard();
 
     std::filesystem::path target_;
     std::filesystem::path temporary_;
+    std::filesystem::path recovery_;
     int fd_ = -1;
+    int targetFd_ = -1;
     bool committed_ = false;
     FileWrite status_ = FileWrite::Ok;
     int error_ = 0;

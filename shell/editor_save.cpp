@@ -6,6 +6,7 @@
 #include "shell/edit_file.h"
 #include "shell/editor_chars.h"
 #include "shell/editor_window.h"
+#include "shell/file_write_message.h"
 #include "shell/message_box.h"
 #include "shell/output_window.h"
 #include "state/run_state.h"
@@ -36,11 +37,13 @@ bool WriteText(RunState& state, MessageBox& box, const EditorWindow& editor)
         Warn(box, editor, UnmappableMessage(*text.Refused));
         return false;
     }
-    int errorNumber = 0;
-    if (WriteFileBytes(session.File, SaveFileBytes(session.Area, text.Text), &errorNumber) != FileWrite::Ok) {
-        state.ErrFlag = errorNumber != 0 ? errorNumber : kErrFail;
+    FileWriteReport report;
+    const FileWrite written = WriteFileBytes(session.File, SaveFileBytes(session.Area, text.Text), &report);
+    if (written != FileWrite::Ok) {
+        state.ErrFlag = report.Error != 0 ? report.Error : kErrFail;
         Warn(box, editor,
-             "Scrittura del File: " + session.File + " NON Riuscita!\rIl Testo resta nell'Editor: il File NON e` stato Salvato.");
+             FileWriteMessage(session.File, written, report) +
+                 "\rIl Testo resta nell'Editor: il File NON e` stato Salvato.");
         return false;
     }
     return true;

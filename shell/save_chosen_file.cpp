@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/oem_path.h"
+#include "shell/file_write_message.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
 
@@ -28,7 +29,7 @@ int Ask(MessageBox& box, const MainWindow& main, const std::string& title, const
 }  // namespace
 
 SaveNext SaveChosenFile(MessageBox& box, const MainWindow& main, const std::string& title, const std::string& file,
-                        const std::function<FileWrite()>& write)
+                        const std::function<FileWrite(FileWriteReport&)>& write)
 {
     std::error_code ec;
     if (std::filesystem::exists(OemPath(file), ec)) {
@@ -39,14 +40,16 @@ SaveNext SaveChosenFile(MessageBox& box, const MainWindow& main, const std::stri
         if (answer != 1)
             return SaveNext::Done;
     }
-    const FileWrite result = write();
+    FileWriteReport report;
+    const FileWrite result = write(report);
     if (result == FileWrite::Ok)
         return SaveNext::Done;
-    // Only a name that can be no file is called a wrong name; a folder that
-    // refuses the file, a full disk or a failed rename is a failed write.
+    // Only a name that can be no file is called a wrong name; a file or a
+    // folder that refuses to be written, a full disk or a failed rename is
+    // said as what it is.
     const bool badName = result == FileWrite::BadName || result == FileWrite::NotRegular;
     const std::string text =
-        badName ? "Specificazione File: " + file + " ERRATA!" : "Scrittura del File: " + file + " NON Riuscita!";
+        badName ? "Specificazione File: " + file + " ERRATA!" : FileWriteMessage(file, result, report);
     const int icon = badName ? kIconQuestion : kIconExclamation;
     return Ask(box, main, title, text, icon, {"&Riprova", "&Continua"}) == 1 ? SaveNext::ChooseAgain
                                                                              : SaveNext::Done;

@@ -17,6 +17,7 @@
 #include "state/run_state.h"
 #include "support/failing_write_calls.h"
 #include "support/fresh_dir.h"
+#include "support/other_user.h"
 
 namespace {
 
@@ -158,6 +159,60 @@ TEST_F(SaveCommandTest, AFailingWriteLeavesTheOldFileAndSaysSo)
         EXPECT_EQ(box.Calls[1].CmdCap, (std::vector<std::string>{"&Riprova", "&Continua"}));
         EXPECT_EQ(state.ErrFlag, 0);
     }
+}
+
+TEST_F(SaveCommandTest, AFileOrFolderTheUserMayNotWriteIsNamedAsSuch)
+{
+    fs::permissions(dir, fs::perms::all);
+    const fs::path folder = dir / "chiusa";
+    fs::create_directory(folder);
+    const std::string inFolder = (folder / "aperto.dat").string();
+    std::ofstream(inFolder, std::ios::binary) << "old";
+    fs::permissions(inFolder, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                  ~fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::string readOnly = Existing("protetto.dat");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const struct {
+        std::string File;
+        std::string Msg;
+    } cases[] = {
+        {readOnly, "File: " + readOnly + " Protetto da Scrittura: NON Scritto!"},
+        {inFolder, "Cartella: " + folder.string() + " Protetta da Scrittura: File: " + inFolder + " NON Scritto!"},
+    };
+    AsOrdinaryUser([&] {
+        for (const auto& c : cases) {
+            dialog.Answers = {c.File};
+            box.Calls.clear();
+            box.Answers = {kSi, kContinua};
+            Save();
+            EXPECT_EQ(Contents(c.File), "old") << c.File;
+            ASSERT_EQ(box.Calls.size(), 2u) << c.File;
+            EXPECT_EQ(box.Calls[1].Msg, c.Msg);
+            EXPECT_EQ(box.Calls[1].IconNumber, kIconExclamation);
+        }
+    });
+    fs::permissions(folder, fs::perms::all);
+}
+
+TEST_F(SaveCommandTest, AFileCutWhileRewrittenInPlaceNamesItsRecoveryCopy)
+{
+    const std::string file = Existing("uno.dat");
+    fs::create_hard_link(file, dir / "due.dat");
+    dialog.Answers = {file};
+    box.Answers = {kSi, kContinua};
+    {
+        FailingWriteCalls failing(WriteStep::Truncate, EIO);
+        Save();
+    }
+    ASSERT_EQ(box.Calls.size(), 2u);
+    const std::string lead = "Scrittura del File: " + file +
+                             " Interrotta: il File e` Incompleto!\rIl Nuovo Contenuto Intero e` nel File: ";
+    ASSERT_EQ(box.Calls[1].Msg.substr(0, lead.size()), lead);
+    const fs::path copy = box.Calls[1].Msg.substr(lead.size());
+    EXPECT_EQ(copy.parent_path(), dir);
+    EXPECT_EQ(Contents(copy), DataFileText(state.Data));
 }
 
 TEST_F(SaveCommandTest, ADeviceIsNoFileToSaveInto)

@@ -63,12 +63,12 @@ TEST_F(FileReplaceTest, EachFailingStepLeavesTheOldFileAndNoTemporary)
     for (const auto& c : cases) {
         const fs::path file = dir / "dati.dat";
         Put(file, kOld);
-        int errorNumber = 0;
+        FileWriteReport report;
         {
             FailingWriteCalls failing(c.Step, c.Error);
-            EXPECT_EQ(WriteFileBytes(file.string(), kNew, &errorNumber), FileWrite::WriteFailed) << c.Name;
+            EXPECT_EQ(WriteFileBytes(file.string(), kNew, &report), FileWrite::WriteFailed) << c.Name;
         }
-        EXPECT_EQ(errorNumber, c.Error) << c.Name;
+        EXPECT_EQ(report.Error, c.Error) << c.Name;
         EXPECT_EQ(Contents(file), kOld) << c.Name;
         EXPECT_EQ(Names(dir), std::vector<std::string>{"dati.dat"}) << c.Name;
     }
@@ -83,9 +83,9 @@ TEST_F(FileReplaceTest, AWriteOfNothingIsAFullDiskNotALoop)
     ScopedFileWriteCalls scope(stuck);
     const fs::path file = dir / "dati.dat";
     Put(file, kOld);
-    int errorNumber = 0;
-    EXPECT_EQ(WriteFileBytes(file.string(), kNew, &errorNumber), FileWrite::WriteFailed);
-    EXPECT_EQ(errorNumber, ENOSPC);
+    FileWriteReport report;
+    EXPECT_EQ(WriteFileBytes(file.string(), kNew, &report), FileWrite::WriteFailed);
+    EXPECT_EQ(report.Error, ENOSPC);
     EXPECT_EQ(Contents(file), kOld);
 }
 

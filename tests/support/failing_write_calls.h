@@ -1,12 +1,13 @@
 #pragma once
 // Makes one step of every file replacement fail while it lives, the way a
 // read-only folder (open), a full disk (write, after a first piece went
-// through), a failing device (fsync) or a refused rename would.
+// through), a failing device (fsync), a refused rename or a file that cannot
+// be cut for a rewrite in place (truncate) would.
 #include <cerrno>
 
 #include "platform/file_write_calls.h"
 
-enum class WriteStep { Open, Write, Fsync, Rename };
+enum class WriteStep { Open, Write, Fsync, Rename, Truncate };
 
 class FailingWriteCalls : public FileWriteCalls {
 public:
@@ -30,6 +31,10 @@ public:
     int Rename(const char* from, const char* to) override
     {
         return step_ == WriteStep::Rename ? Refuse() : FileWriteCalls::Rename(from, to);
+    }
+    int Ftruncate(int fd, off_t length) override
+    {
+        return step_ == WriteStep::Truncate ? Refuse() : FileWriteCalls::Ftruncate(fd, length);
     }
 
 private:

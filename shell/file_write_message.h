@@ -1,0 +1,11 @@
+#pragma once
+// What the user is told when a file could not be written: why, and which
+// file holds what they need (the old file, or the recovery copy of a file
+// rewritten in place).
+#include <string>
+
+#include "platform/file_bytes.h"
+
+// The message for a write of file (its name in code page 437) that ended in
+// status; a name that can be no file gets the caller's own message.
+std::string FileWriteMessage(const std::string& file, FileWrite status, const FileWriteReport& report);
