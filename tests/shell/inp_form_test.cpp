@@ -17,7 +17,7 @@ constexpr const char* kFormulaKind = "#Function@y@x,y,dx,dy@ @ @";
 InpDesc ThreeRows()
 {
     InpDesc desc;
-    NewInpDesc(desc, 0, "TORVAN: Prova", 8, 40);
+    NewInpDesc(desc, InpPurposeCode::None, "TORVAN: Prova", 8, 40);
     AddInpRow(desc, {"a", {2, 2, 3}, "1.5", {2, 6, -18}, "#Number"});
     AddInpRow(desc, {"       dy", {3, 2, 9}, "dy", {3, 12, 20}, kFormulaKind});
     AddInpRow(desc, {"Legenda x", {4, 2, 9}, " tempo ", {4, 12, 20}, "#String"});
