@@ -65,6 +65,7 @@ private:
     void Sync();
     void TakeEditorText();
     void OnFocusChanged(QWidget* old, QWidget* now);
+    // "&Esegui".
     void cmdEse_Click();
     QRect ToPixels(const InpRect& rect) const;
 

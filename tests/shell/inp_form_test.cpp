@@ -120,6 +120,18 @@ TEST_F(FormFixture, ARefusalShowsUntilTheRowPasses)
     EXPECT_EQ(form.Refusal(), "");
 }
 
+TEST_F(FormFixture, InpValidTellsWhetherTheLastRowLeftPassed)
+{
+    EXPECT_TRUE(form.InpValid());
+    EXPECT_FALSE(Enter(1, "abc"));
+    EXPECT_FALSE(form.InpValid());
+    EXPECT_TRUE(Enter(1, "2"));
+    EXPECT_TRUE(form.InpValid());
+    EXPECT_FALSE(Enter(2, "x+"));
+    form.Open();
+    EXPECT_TRUE(form.InpValid());
+}
+
 TEST_F(FormFixture, AFormulaRowCompilesWithItsPrefixAndNamesTheRowWhenItFails)
 {
     EXPECT_TRUE(Enter(2, "dx+dy"));  // dx is the third variable of the prefix
