@@ -70,7 +70,7 @@ void FillParamInput(InpDesc& inp, Model& mod, const ParSet& par, bool propMode)
     mod.FunText = TrimBlanks(mod.FunText);
     const int w = ParamHalfWidth(mod.FunText);
     const int first = propMode ? 0 : 1;
-    NewInpDesc(inp, kInpAcceptParams, propMode ? "TORVAN: Propagazione Errori" : "TORVAN: Parametri Iniziali",
+    NewInpDesc(inp, InpPurposeCode::AcceptParams, propMode ? "TORVAN: Propagazione Errori" : "TORVAN: Parametri Iniziali",
                par.NPar + (propMode ? 8 : 7), 2 * w);
     inp.Frames = {{1, 1, inp.InpRows, 2 * w, kFrameShadow},
                   {3, 1, 6, w, kFrameShadow},

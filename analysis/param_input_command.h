@@ -11,7 +11,9 @@ class MainWindow;
 // parameters are set and the menus refreshed).
 void ShowParamInput(RunState& state, ShellServices& services, MainWindow& main);
 
+// "&Parametri Iniziali" of the "&Adattamento" menu.
 void MenAdaPar_Click(RunState& state, ShellServices& services, MainWindow& main);
 
+// "&Propagazione Errori" of the "&Servizi" menu.
 // Does nothing without a model. ErrFlag is 0 when it ends.
 void MenSerPro_Click(RunState& state, ShellServices& services, MainWindow& main);

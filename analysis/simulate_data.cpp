@@ -134,7 +134,7 @@ bool ConfirmCorrections(const std::string& corrections, MessageBox& box, const M
 
 void FillSimulationForm(InpDesc& inp, const SimulationInputs& sim, const std::string& funText)
 {
-    NewInpDesc(inp, kInpSimulateData, "TORVAN: Simulazione Dati", 13, kSimCols);
+    NewInpDesc(inp, InpPurposeCode::SimulateData, "TORVAN: Simulazione Dati", 13, kSimCols);
     const auto text = [&](double v, const char* first) { return sim.SimDefaults ? std::string(first) : FmtNumShort(v); };
     const struct {
         const char* Label;

@@ -128,7 +128,7 @@ void FillTransformForm(InpDesc& inp, const DataSet& data, const std::string& dat
 {
     const int nRow = data.DatHasDx ? 6 : 5;
     const int last = nRow + 4;
-    NewInpDesc(inp, kInpTransformData, "TORVAN: Trasformazione Dati", last, kTransformCols);
+    NewInpDesc(inp, InpPurposeCode::TransformData, "TORVAN: Trasformazione Dati", last, kTransformCols);
     const int fieldWidth = kTransformCols - 3 - kLabelWidth;
     const auto row = [&](int i, const std::string& label, const std::string& value, const std::string& kind) {
         AddInpRow(inp, {label, {i + 3, 2, kLabelWidth}, value, {i + 3, 12, fieldWidth}, kind});

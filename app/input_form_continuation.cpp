@@ -7,15 +7,22 @@
 #include "shell/shell_services.h"
 #include "state/run_state.h"
 
+// No default: the compiler names a purpose that has no case here.
 void RunInputFormContinuation(RunState& state, ShellServices& services, MainWindow& caller)
 {
-    if (state.Inp.InpPurpose == kInpAcceptParams) {
+    switch (state.Inp.InpPurpose) {
+    case InpPurposeCode::None:
+        break;
+    case InpPurposeCode::AcceptParams:
         AcceptParamInput(state.Par, state.Inp, state.Prop.ParPropMode);
         caller.Msg();
-    } else if (state.Inp.InpPurpose == kInpTransformData) {
+        break;
+    case InpPurposeCode::TransformData:
         TransformData(state, services.Box);
         caller.Msg();
-    } else if (state.Inp.InpPurpose == kInpSimulateData) {
+        break;
+    case InpPurposeCode::SimulateData:
         SimulateData(state, services, caller);
+        break;
     }
 }

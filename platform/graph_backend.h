@@ -97,6 +97,9 @@ public:
     // Every later drawing of the graph stays inside the rectangle.
     virtual void SetClip(const PixelRect& rect) = 0;
 
+    // Line and Lines end flat at their end points, so that the dashes of a
+    // pattern keep their lengths; Polyline, PolyBezier and the outlines of
+    // Path and Circle join and end round.
     virtual void Line(PixelPoint from, PixelPoint to) = 0;
     // A Line from every point to the next, in one call: the segments are
     // neither joined nor capped at the points, so the chain looks exactly
@@ -123,8 +126,6 @@ public:
     // surface without a picture to read (the printer), or a seed on the
     // border or outside the clip.
     virtual bool FloodFill(PixelPoint seed, RgbColor limit) = 0;
-    // Lines end flat at their end points, so that the dashes of a pattern
-    // keep their lengths; polylines, curves and outlines join and end round.
     // Text (code page 437) in the fore colour on a transparent background,
     // the top-left corner of its cell at the point, turned counter-clockwise
     // by the angle in degrees about that corner.

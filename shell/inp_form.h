@@ -82,6 +82,7 @@ public:
     // Enter, Down and Tab go to the next row, Up and Shift+Tab (BackTab) to
     // the previous one, wrapping between row 1 and the last row.
     void txtGet_KeyDown(InpKey key);
+    // A click on the value field of row i: the editor moves there if the row it leaves passes.
     void lblVal_Click(int i);
     // The focus moved from the editor to another control of the form: the
     // row is validated and the editor parked. Returns whether the editor must

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-void NewInpDesc(InpDesc& desc, int purpose, const std::string& caption, int rows, int cols)
+void NewInpDesc(InpDesc& desc, InpPurposeCode purpose, const std::string& caption, int rows, int cols)
 {
     desc = InpDesc{};
     desc.InpPurpose = purpose;

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-// What "&Esegui" runs once the form has closed; any other code runs nothing.
-enum InpPurposeCode : int { kInpAcceptParams = 1, kInpTransformData = 2, kInpSimulateData = 3 };
+// What "&Esegui" runs once the form has closed; None runs nothing, the form
+// only stores its values.
+enum class InpPurposeCode { None, AcceptParams, TransformData, SimulateData };
 
 // A place on the character grid, counted from 1. For a label Width is its
 // length; for a value field it is the signed width w: the field is
@@ -51,7 +52,7 @@ struct InpTitleDesc {
 };
 
 struct InpDesc {
-    int InpPurpose = 0;
+    InpPurposeCode InpPurpose = InpPurposeCode::None;
     std::string InpCaption;
     int InpRows = 0;  // height of the text area in character rows
     int InpCols = 0;  // width of the text area and of the form in columns
@@ -65,7 +66,7 @@ struct InpDesc {
 };
 
 // Starts a new form description: no rows, frames or titles.
-void NewInpDesc(InpDesc& desc, int purpose, const std::string& caption, int rows, int cols);
+void NewInpDesc(InpDesc& desc, InpPurposeCode purpose, const std::string& caption, int rows, int cols);
 
 // Adds row InpNRow() + 1.
 void AddInpRow(InpDesc& desc, InpRowDesc row);

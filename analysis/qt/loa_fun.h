@@ -21,13 +21,16 @@ public:
     QListWidget* LstFun() const { return LstFun_; }
     QLineEdit* TxtPar() const { return TxtPar_; }
     QPlainTextEdit* TxtDef() const { return TxtDef_; }
+    // "&Accetta".
     void CmdAcc_Click();
+    // "&Rinuncia".
     void CmdRin_Click();
 
 protected:
     void Cancel() override { CmdRin_Click(); }
 
 private:
+    // A description chosen in the list "Descrizione".
     void LstFun_Click();
 
     RunState& state_;

@@ -23,7 +23,9 @@ public:
     QListWidget* List1() const { return List1_; }
     QListWidget* List2() const { return List2_; }
     QLineEdit* Text1() const { return Text1_; }
+    // "&Accetta".
     void Command1_Click();
+    // "&Rinuncia".
     void Command2_Click();
 
 protected:

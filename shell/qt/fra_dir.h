@@ -33,9 +33,13 @@ public:
     // Shows the directories of the moment, "Tutti i File:" selected.
     void Open();
 
+    // A kind label: "Tutti i File:", "File Dati:", "File Funzioni:", "File Grafici:".
     void LblWrkDir_Click(int index);
+    // A volume chosen in the drive list.
     void Drive1_Change(int row);
+    // A directory entered in the directory list.
     void Dir1_Click(int row);
+    // "&Rinuncia" (0) or "&Esegui" (1).
     void CmdWrkDir_Click(int index);
 
     ClickLabel* LblWrkDir(int index) const { return LblWrkDir_[index]; }

@@ -38,8 +38,11 @@ public:
     // left them.
     void Open();
 
+    // The scroll bar of a row of "Ingrandimento Figure".
     void VScFct_Change(int index);
+    // The picture of "Sfondo Schermo": the next one.
     void Image1_Click(int index);
+    // "&Rinuncia" (0) or "&Accetta" (1).
     void CmdImpGra_Click(int index);
 
     QLabel* LblFctVal(int index) const { return LblFctVal_[index]; }

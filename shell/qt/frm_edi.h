@@ -47,13 +47,21 @@ public:
 
     // The layout, on every activation of the window.
     void Form_Activate();
+    // A cell of the panel "Inserisci Carattere": its character, then the panel closes.
     void LblChr_Click(int index);
+    // "&Inserisci Carattere" of the "&Caratteri" menu: opens the panel.
     void MnuChrIns_Click();
+    // "&Rinuncia e Esci" of the "&File" menu.
     void MnuFilRin_Click();
+    // "&Salva e Esci" of the "&File" menu.
     void MnuFilSav_Click();
+    // The "&Modifica" menu opening: "&Incolla" only with text to paste.
     void MnuMod_Click();
+    // "&Copia" of the "&Modifica" menu.
     void MnuModCop_Click();
+    // "&Incolla" of the "&Modifica" menu.
     void MnuModInc_Click();
+    // "&Stampa" of the menu bar.
     void MnuPri_Click();
 
     QPlainTextEdit* EdCtl() const;

@@ -67,6 +67,7 @@ private:
     void Sync();
     void TakeEditorText();
     void OnFocusChanged(QWidget* old, QWidget* now);
+    // "&Esegui".
     void cmdEse_Click();
     QRect ToPixels(const InpRect& rect) const;
 

@@ -23,7 +23,9 @@ public:
     void SetSansFonts(const FontSpec& sans);
     void LayoutAtStart();
 
+    // "&Directory di Lavoro" of "&Opzioni" in the "&Servizi" menu.
     void MenSerImpDir_Click();
+    // "Impostazioni &Grafiche" of "&Opzioni" in the "&Servizi" menu.
     void MenSerImpGra_Click();
 
     FraDir* WorkDir() const { return FraDir_; }

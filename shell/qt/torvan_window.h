@@ -50,7 +50,9 @@ public:
     void SetBackground(int index);
     OptionPanelHost& Options() { return *options_; }
 
+    // "&Calcolatrice" of the "&Servizi" menu: starts the calculator program.
     void MenSerCal_Click();
+    // "&Visualizzazione Messaggi Errori" of the "&Servizi" menu: the check mark.
     void MenSerErr_Click();
 
     std::optional<WindowRect> OuterRectTwips() const override;

@@ -109,7 +109,7 @@ TEST(ParamInput, FitFormDescribesOneRowPerParameterInEachColumn)
     const InpDesc& inp = state.Inp;
     EXPECT_EQ(state.Mod.FunText, std::string(40, 'f'));
     EXPECT_EQ(inp.InpCaption, "TORVAN: Parametri Iniziali");
-    EXPECT_EQ(inp.InpPurpose, kInpAcceptParams);
+    EXPECT_EQ(inp.InpPurpose, InpPurposeCode::AcceptParams);
     EXPECT_EQ(inp.InpCols, 44);
     EXPECT_EQ(inp.InpRows, 11);
     ASSERT_EQ(inp.InpNRow(), 8);

@@ -57,7 +57,7 @@ TEST(SimulationInputs, TheFormShowsTheDefaultsUntilTheFirstSimulation)
     SimulationInputs sim;
     InpDesc inp;
     FillSimulationForm(inp, sim, "y = bx+c");
-    EXPECT_EQ(inp.InpPurpose, kInpSimulateData);
+    EXPECT_EQ(inp.InpPurpose, InpPurposeCode::SimulateData);
     EXPECT_EQ(inp.InpNRow(), 7);
     EXPECT_EQ(inp.Rows[3].InpVal, "11");
     EXPECT_EQ(inp.Rows[7].InpValPos.Row, 12);

@@ -87,7 +87,7 @@ TEST(TransformData, TheFormHasARowPerColumn)
     Transformation t;
     FillTransformForm(t.state.Inp, t.state.Data, t.state.DatFile);
     const InpDesc& inp = t.state.Inp;
-    EXPECT_EQ(inp.InpPurpose, kInpTransformData);
+    EXPECT_EQ(inp.InpPurpose, InpPurposeCode::TransformData);
     EXPECT_EQ(inp.InpNRow(), 5);
     EXPECT_EQ(inp.InpRows, 9);
     EXPECT_EQ(inp.InpCols, 45);

@@ -81,6 +81,27 @@ TEST_F(Device, SmallMethodsGoToTheDevice)
     EXPECT_EQ(dev.VeltMarkTyp, 8);
 }
 
+// The device's own names for the tick-label code of the axes: the labels and
+// their length reach the caller, and an old label array is replaced.
+TEST(TickLabelWrappers, GiveTheAxisLabelsAndRoundInPlace)
+{
+    VeltCls dev;
+    double x = -0.25004;
+    EXPECT_EQ(dev.basnum2str(x), "-.25");
+    EXPECT_DOUBLE_EQ(x, -0.25);
+
+    std::vector<std::string> labels{"old"};
+    double maxLen = -1;
+    dev.Makescale(0, 10, labels, 5, false, maxLen, true);
+    EXPECT_EQ(labels, (std::vector<std::string>{" 0", " 2", " 4", " 6", " 8", "10"}));
+    EXPECT_DOUBLE_EQ(maxLen, 2);
+    dev.Makescale(-2, 1, labels, 3, true, maxLen, false);
+    EXPECT_EQ(labels, (std::vector<std::string>{"10^{-2}", "10^{-1}", "10^{ 0}", "10^{ 1}"}));
+    EXPECT_DOUBLE_EQ(maxLen, 3.5);
+    dev.Makescale(0, 10, labels, 0, false, maxLen, false);
+    EXPECT_TRUE(labels.empty());
+}
+
 TEST(Shift, RotatesSixteenBitsLeft)
 {
     const struct {

@@ -20,7 +20,7 @@ constexpr const char* kFormulaKind = "#Function@y@x,y,dx,dy@ @ @";
 InpDesc ThreeRows()
 {
     InpDesc desc;
-    NewInpDesc(desc, 0, "TORVAN: Prova", 8, 40);
+    NewInpDesc(desc, InpPurposeCode::None, "TORVAN: Prova", 8, 40);
     AddInpRow(desc, {"a", {2, 2, 3}, "1.5", {2, 6, -18}, "#Number"});
     AddInpRow(desc, {"       dy", {3, 2, 9}, "dy", {3, 12, 20}, kFormulaKind});
     AddInpRow(desc, {"Legenda x", {4, 2, 9}, " tempo ", {4, 12, 20}, "#String"});
@@ -121,6 +121,18 @@ TEST_F(FormFixture, ARefusalShowsUntilTheRowPasses)
     form.Open();  // a new showing starts clean
     EXPECT_EQ(form.RefusedRow(), 0);
     EXPECT_EQ(form.Refusal(), "");
+}
+
+TEST_F(FormFixture, InpValidTellsWhetherTheLastRowLeftPassed)
+{
+    EXPECT_TRUE(form.InpValid());
+    EXPECT_FALSE(Enter(1, "abc"));
+    EXPECT_FALSE(form.InpValid());
+    EXPECT_TRUE(Enter(1, "2"));
+    EXPECT_TRUE(form.InpValid());
+    EXPECT_FALSE(Enter(2, "x+"));
+    form.Open();
+    EXPECT_TRUE(form.InpValid());
 }
 
 TEST_F(FormFixture, AFormulaRowCompilesWithItsPrefixAndNamesTheRowWhenItFails)

@@ -14,7 +14,7 @@ const RecordingSurface kFont(120.4, 226.6);
 InpDesc TwoFields(int width1, int width2)
 {
     InpDesc desc;
-    NewInpDesc(desc, 0, "TORVAN: Prova", 10, 50);
+    NewInpDesc(desc, InpPurposeCode::None, "TORVAN: Prova", 10, 50);
     AddInpRow(desc, {"a", {7, 2, 3}, "1", {7, 6, width1}, "#Number"});
     AddInpRow(desc, {"b", {8, 2, 3}, "2", {8, 6, width2}, "#Number"});
     return desc;

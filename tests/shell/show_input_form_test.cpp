@@ -28,7 +28,7 @@ struct ShowFixture : testing::Test, FakeServices {
         RestoreModelFormula(state.Cmp, true, cat.CatGNames[2], cat.CatGList[2], cat.CatGForm[2]);
         model = state.Cmp;
 
-        NewInpDesc(state.Inp, kInpTransformData, "TORVAN: Trasformazione Dati", 5, 45);
+        NewInpDesc(state.Inp, InpPurposeCode::TransformData, "TORVAN: Trasformazione Dati", 5, 45);
         AddInpRow(state.Inp, {"        y", {4, 2, 9}, "y", {4, 12, 33}, "#Function@y@x,y,dx,dy@ @ @"});
     }
 
@@ -63,7 +63,7 @@ TEST_F(ShowFixture, AFormulaRowGivesTheModelItsFormulaBackEitherWayOut)
 TEST_F(ShowFixture, ErrFlagSaysCancelledWhileTheFormIsOpenAndTheContinuationRunsAfterIt)
 {
     state.ErrFlag = kErrOk;
-    NewInpDesc(state.Inp, kInpAcceptParams, "TORVAN: Parametri Iniziali", 8, 44);
+    NewInpDesc(state.Inp, InpPurposeCode::AcceptParams, "TORVAN: Parametri Iniziali", 8, 44);
     AddInpRow(state.Inp, {"a", {7, 2, 3}, "1", {7, 6, -18}, "#Number"});
     AddInpRow(state.Inp, {"\xEB" "a", {7, 24, 3}, "1", {7, 28, -18}, "#Number"});
     state.Par.NPar = 1;
@@ -80,7 +80,7 @@ TEST_F(ShowFixture, ErrFlagSaysCancelledWhileTheFormIsOpenAndTheContinuationRuns
 
 TEST_F(ShowFixture, APurposeWithoutAContinuationOnlyStoresTheValues)
 {
-    state.Inp.InpPurpose = 7;
+    state.Inp.InpPurpose = InpPurposeCode::None;
     Form.User = [](InpForm& f) {
         f.SetEditorText("x+1");
         f.cmdEse_Click();

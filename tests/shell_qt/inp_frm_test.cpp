@@ -34,7 +34,7 @@ public:
 InpDesc Rows()
 {
     InpDesc desc;
-    NewInpDesc(desc, 0, "TORVAN: Prova", 8, 40);
+    NewInpDesc(desc, InpPurposeCode::None, "TORVAN: Prova", 8, 40);
     AddInpRow(desc, {"a", {2, 2, 3}, "1.5", {2, 6, -18}, "#Number"});
     AddInpRow(desc, {"b", {3, 2, 3}, "-2", {3, 6, -18}, "#Number"});
     AddInpRow(desc, {"dy", {4, 2, 3}, "dy", {4, 6, 30}, "#Function@y@x,y,dx,dy@ @ @"});
