@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 
 #include "state/err_flag.h"
-#include "support/as_other_user.h"
+#include "support/other_user.h"
 #include "support/fresh_dir.h"
 
 namespace {
@@ -183,13 +183,11 @@ TEST(CheckDataFile, WhatCannotBeReadIsListedWithItsReason)
     const std::string secret = (dir / "segreto.dat").string();
     std::ofstream(secret, std::ios::binary) << "x\r\ny\r\n2\r\n1 2 3\r\n4 5 6\r\n";
     std::filesystem::permissions(secret, std::filesystem::perms::none);
-    const auto listing = AsOtherUser([&] {
+    AsOrdinaryUser([&] {
         int errFlag = 0;
-        return CheckDataFile(secret, errFlag).ErrText;
+        EXPECT_EQ(CheckDataFile(secret, errFlag).ErrText,
+                  "***ERR. il File " + secret + " NON Puo` Essere Letto: Permesso di Lettura NEGATO\r\n");
     });
-    if (!listing)
-        GTEST_SKIP() << "no other user to run as (root could read the file)";
-    EXPECT_EQ(*listing, "***ERR. il File " + secret + " NON Puo` Essere Letto: Permesso di Lettura NEGATO\r\n");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_output_window.h"
 #include "state/run_state.h"
-#include "support/as_other_user.h"
+#include "support/other_user.h"
 #include "support/fresh_dir.h"
 
 namespace {
@@ -261,7 +261,7 @@ TEST_F(ReadCommandTest, FileTheUserMayNotReadIsToldSo)
     const std::string file = (dir / "segreto.dat").string();
     std::ofstream(file, std::ios::binary) << "x\r\ny\r\n2\r\n1 2 3\r\n4 5 6\r\n";
     std::filesystem::permissions(file, std::filesystem::perms::none);
-    const auto found = AsOtherUser([&] {
+    AsOrdinaryUser([&] {
         std::string messages;
         state.ShowErrList = true;
         dialog.Answers.push_back(file);
@@ -271,12 +271,10 @@ TEST_F(ReadCommandTest, FileTheUserMayNotReadIsToldSo)
         MenDatOld_Click(state, box, out, main, dialog, 0);
         for (const MsgCall& call : box.Calls)
             messages += call.Msg + "|";
-        return messages + (state.DatOk ? "read" : "not read");
+        EXPECT_EQ(messages + (state.DatOk ? "read" : "not read"),
+                  "Il File Dati Specificato: " + file + " NON Puo` Essere Letto: Permesso di Lettura NEGATO!|" +
+                      "FILE " + file + " NON Puo` Essere Letto: Permesso di Lettura NEGATO!|not read");
     });
-    if (!found)
-        GTEST_SKIP() << "no other user to run as (root could read the file)";
-    EXPECT_EQ(*found, "Il File Dati Specificato: " + file + " NON Puo` Essere Letto: Permesso di Lettura NEGATO!|" +
-                          "FILE " + file + " NON Puo` Essere Letto: Permesso di Lettura NEGATO!|not read");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "analysis/eval_model.h"
 #include "model_fixture.h"
 #include "platform/file_lines.h"
-#include "support/as_other_user.h"
+#include "support/other_user.h"
 #include "support/fresh_dir.h"
 
 namespace {
@@ -169,14 +169,11 @@ TEST(ReadFunctionFile, FileTheUserMayNotReadIsListedSo)
     const std::string file = (dir / "segreta.fcn").string();
     std::ofstream(file, std::ios::binary) << "a\r\na*x\r\nretta\r\n";
     std::filesystem::permissions(file, std::filesystem::perms::none);
-    const auto log = AsOtherUser([&] {
+    AsOrdinaryUser([&] {
         RunState state = StartedState();
         ReadFunctionFile(state, file, false);
-        return state.Cmp.CmpLog;
+        EXPECT_EQ(state.Cmp.CmpLog, "*** ERR. Il File " + file + " NON Puo` Essere Letto: Permesso di Lettura NEGATO!\r\n");
     });
-    if (!log)
-        GTEST_SKIP() << "no other user to run as (root could read the file)";
-    EXPECT_EQ(*log, "*** ERR. Il File " + file + " NON Puo` Essere Letto: Permesso di Lettura NEGATO!\r\n");
 }
 
 TEST(ReadFunctionFile, InvalidFileAndCheckModeKeepTheBuffer)

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/as_other_user.h"
+#include "support/other_user.h"
 #include "support/fresh_dir.h"
 
 namespace {
@@ -116,10 +116,7 @@ TEST(ReadableFile, FileTheUserMayNotReadIsRefusedForThatReason)
     const fs::path path = dir / "segreto.dat";
     std::ofstream(path, std::ios::binary) << "x\r\n";
     fs::permissions(path, fs::perms::none);
-    const auto found = AsOtherUser([&] { return std::string(Named(ReadableFile(path).Refusal())); });
-    if (!found)
-        GTEST_SKIP() << "no other user to run as (root could read the file)";
-    EXPECT_EQ(*found, Named(ReadRefusal::NoPermission));
+    AsOrdinaryUser([&] { EXPECT_EQ(Named(ReadableFile(path).Refusal()), Named(ReadRefusal::NoPermission)); });
 }
 
 }  // namespace
