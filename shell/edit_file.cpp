@@ -1,12 +1,9 @@
 #include "shell/edit_file.h"
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
-#include "platform/oem_path.h"
 #include "shell/choose_file.h"
+#include "shell/edi_file_reader.h"
 #include "shell/editor_window.h"
 #include "shell/file_dialog.h"
 #include "shell/main_window.h"
@@ -15,66 +12,6 @@
 #include "state/run_state.h"
 
 namespace {
-
-enum class Opening { Ok, Missing, Failed };
-
-struct EdiFileOpen {
-    Opening Result = Opening::Failed;
-    int ErrorNumber = 0;  // the system's, when the opening failed
-    std::uintmax_t Size = 0;
-};
-
-// Whether the file can be read, and its size. A directory is no file the
-// editor can open.
-EdiFileOpen OpenEdiFile(const std::string& file)
-{
-    EdiFileOpen open;
-    std::error_code ec;
-    const auto path = OemPath(file);
-    const auto status = std::filesystem::status(path, ec);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        open.Result = Opening::Missing;
-        return open;
-    }
-    if (ec) {
-        open.ErrorNumber = ec.value();
-        return open;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        open.ErrorNumber = EISDIR;
-        return open;
-    }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        open.ErrorNumber = errno;
-        return open;
-    }
-    open.Size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        open.ErrorNumber = ec.value();
-        return open;
-    }
-    open.Result = Opening::Ok;
-    return open;
-}
-
-// The edit area's text of the file, read a piece at a time.
-bool ReadAreaText(const std::string& file, EdiArea area, std::string& text, int& errorNumber)
-{
-    errno = 0;
-    std::ifstream in(OemPath(file), std::ios::binary);
-    AreaTextLoader loader(area);
-    std::string piece(1 << 16, '\0');
-    while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0)
-        loader.Add(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));
-    if (in.bad() || !in.is_open()) {
-        errorNumber = errno;
-        return false;
-    }
-    text = loader.Finish();
-    return true;
-}
 
 int Ask(MessageBox& box, const ProgramWindow& over, const std::string& title, const std::string& msg,
         std::vector<std::string> buttons, int closeAnswer)
@@ -116,26 +53,45 @@ bool MayCreateFile(MessageBox& box, const MainWindow& main, const std::string& f
     return Ask(box, main, "TORVAN: Modifica File", msg, {"  &Si  ", "  &No  "}, 2) == 1;
 }
 
-// A file that exists but cannot be read (no permission, a folder, a FIFO or
-// a device) is named to the user, who would otherwise see nothing happen.
-void TellUnreadable(RunState& state, MessageBox& box, const MainWindow& main, const std::string& file, int kind,
-                    int errorNumber)
+// Why a file that exists is not edited, in the words the user reads.
+std::string RefusalReason(const EdiFileReader& reader)
 {
-    state.ErrFlag = errorNumber != 0 ? errorNumber : kErrFail;
+    switch (reader.State()) {
+    case EdiFileState::NoPermission:
+        return " NON Leggibile: Permesso di Lettura Negato!";
+    case EdiFileState::NotRegular:
+        return " NON e` un File Regolare!";
+    case EdiFileState::TooLarge:
+        return " Troppo Grande per l'Editor (oltre 16 MB)!";
+    case EdiFileState::LineTooLong:
+        return ": la Riga " + std::to_string(reader.LongLine()) + " e` Troppo Lunga per l'Editor (oltre " +
+               std::to_string(kEditorMaxLineBytes) + " caratteri)!";
+    default:
+        return " NON Leggibile!";
+    }
+}
+
+// A file that exists but is not edited (no permission, not a regular file,
+// too large) is named to the user with the reason, since the user would
+// otherwise see nothing happen.
+void TellRefused(RunState& state, MessageBox& box, const MainWindow& main, const std::string& file, int kind,
+                 const EdiFileReader& reader)
+{
+    state.ErrFlag = reader.ErrorNumber() != 0 ? reader.ErrorNumber() : kErrFail;
     MsgCall call;
     call.Caller = &main;
     call.Title = EdiTitle(kind);
-    call.Msg = "FILE " + EdiKindWord(kind) + " " + file + " NON Leggibile!";
+    call.Msg = "FILE " + EdiKindWord(kind) + " " + file + RefusalReason(reader);
     call.IconNumber = kIconExclamation;
     call.CmdCap = {"&Continua"};
     call.CloseAnswer = 1;
     box.GetMsg(call);
 }
 
-void ShowEditor(RunState& state, EditorWindow& editor, const EdiSession& session, const std::string& text)
+void ShowEditor(RunState& state, EditorWindow& editor, const EdiSession& session, std::string text)
 {
     state.EdiFile = session.File;
-    editor.Open(session, EdiTitle(session.Kind) + " " + session.File, text);
+    editor.Open(session, EdiTitle(session.Kind) + " " + session.File, std::move(text));
 }
 
 void EditCommand(RunState& state, ShellServices& s, const MainWindow& main, EditorWindow& editor, int kind)
@@ -176,28 +132,27 @@ void EditFile(RunState& state, ShellServices& s, const MainWindow& main, EditorW
     if (!MayReplaceEdits(s.Box, editor))
         return;
     EdiSession session{file, kind, EdiArea::TextBox};
-    const EdiFileOpen open = OpenEdiFile(file);
-    if (open.Result == Opening::Missing) {
+    EdiFileReader reader(file);
+    if (reader.State() == EdiFileState::Missing) {
         state.ErrFlag = ENOENT;
         // The file itself is created only when the text is saved.
         if (MayCreateFile(s.Box, main, file, kind))
             ShowEditor(state, editor, session, "");
         return;
     }
-    if (open.Result == Opening::Failed) {
-        TellUnreadable(state, s.Box, main, file, kind, open.ErrorNumber);
+    if (reader.State() != EdiFileState::Readable) {
+        TellRefused(state, s.Box, main, file, kind, reader);
         return;
     }
-    session.Area = AreaForSize(open.Size);
+    session.Area = AreaForSize(reader.Size());
     if (session.Area == EdiArea::PlainText && !MayEditLargeFile(s.Box, main, file, kind))
         return;
     std::string text;
-    int errorNumber = 0;
-    if (!ReadAreaText(file, session.Area, text, errorNumber)) {
-        TellUnreadable(state, s.Box, main, file, kind, errorNumber);
+    if (!reader.ReadAreaText(session.Area, text)) {
+        TellRefused(state, s.Box, main, file, kind, reader);
         return;
     }
-    ShowEditor(state, editor, session, text);
+    ShowEditor(state, editor, session, std::move(text));
 }
 
 void MenDatMod_Click(RunState& state, ShellServices& s, const MainWindow& main, EditorWindow& editor)

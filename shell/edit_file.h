@@ -16,8 +16,11 @@ std::string EdiTitle(int kind);
 
 // Opens file (FileKind kind) in the editor. A file that does not exist is
 // offered to be created; one over 40000 bytes is edited in the plain-text
-// area after a question. A file that exists but cannot be read is named in
-// a message; ErrFlag then holds the system's error number.
+// area after a question. A file that exists but is not edited (no
+// permission to read it, not a regular file, over kEditorMaxBytes, a line
+// over kEditorMaxLineBytes) is named in a message with the reason; ErrFlag
+// then holds the system's error number, or kErrFail when the system gave
+// none.
 void EditFile(RunState& state, ShellServices& s, const MainWindow& main, EditorWindow& editor,
               const std::string& file, int kind);
 

@@ -21,12 +21,17 @@ std::string CodePointName(char32_t c)
 
 }  // namespace
 
+char32_t AreaChar(unsigned char code)
+{
+    return code == '\r' ? kAreaCarriageReturn : Cp437ToUnicode(code);
+}
+
 std::u32string OemToAreaText(const std::string& oem)
 {
     std::u32string area;
     area.reserve(oem.size());
     for (const char c : oem)
-        area += c == '\r' ? kAreaCarriageReturn : Cp437ToUnicode(static_cast<unsigned char>(c));
+        area += AreaChar(static_cast<unsigned char>(c));
     return area;
 }
 

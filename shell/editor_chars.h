@@ -15,6 +15,8 @@
 // line when the file is written.
 constexpr char32_t kAreaCarriageReturn = U'\u240D';
 std::u32string OemToAreaText(const std::string& oem);
+// The edit area's character for one code of the text.
+char32_t AreaChar(unsigned char code);
 
 // A character that code page 437 cannot hold, with its place in the text
 // (both counted from 1; the column in characters).

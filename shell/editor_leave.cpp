@@ -24,3 +24,13 @@ bool MayLeaveEditor(MessageBox& box, const EditorWindow& editor)
     call.CloseAnswer = kNo;
     return box.GetMsg(call) == kYes;
 }
+
+bool MayEndProgram(MessageBox& box, EditorWindow& editor)
+{
+    if (!editor.IsOpen())
+        return true;
+    if (!MayLeaveEditor(box, editor))
+        return false;
+    editor.Close();
+    return true;
+}

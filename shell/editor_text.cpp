@@ -48,15 +48,31 @@ EdiArea AreaForSize(std::uintmax_t fileBytes)
     return fileBytes > kTextBoxMaxBytes ? EdiArea::PlainText : EdiArea::TextBox;
 }
 
+void AreaTextLoader::Reserve(std::uintmax_t fileBytes)
+{
+    text_.reserve(static_cast<std::size_t>(fileBytes) + 1);
+}
+
 // Every CR LF becomes a line feed; a CR before anything else stays.
 void AreaTextLoader::Add(std::string_view bytes)
 {
     for (const char c : bytes) {
         if (crPending_ && c != '\n')
-            text_ += '\r';
+            Put('\r');
         crPending_ = c == '\r';
         if (!crPending_)
-            text_ += c;
+            Put(c);
+    }
+}
+
+void AreaTextLoader::Put(char c)
+{
+    text_ += c;
+    if (c == '\n') {
+        ++line_;
+        lineLength_ = 0;
+    } else if (++lineLength_ > kEditorMaxLineBytes && longLine_ == 0) {
+        longLine_ = line_;
     }
 }
 
@@ -64,7 +80,7 @@ void AreaTextLoader::Add(std::string_view bytes)
 std::string AreaTextLoader::Finish()
 {
     if (crPending_)
-        text_ += '\r';
+        Put('\r');
     crPending_ = false;
     if (area_ == EdiArea::TextBox && !text_.empty() && text_.back() != '\n')
         text_ += '\n';

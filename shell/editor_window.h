@@ -19,8 +19,10 @@ class EditorWindow : public ProgramWindow {
 public:
     // Shows the editor on session with the area's text (code page 437,
     // lines separated by LF) under caption, and disables the main window.
-    virtual void Open(const EdiSession& session, const std::string& caption, const std::string& text) = 0;
-    // Hides the editor; the main window is enabled and takes the focus.
+    // The text is handed over, so that the file's text is not held twice.
+    virtual void Open(const EdiSession& session, const std::string& caption, std::string text) = 0;
+    // Hides the editor and lets its text go; the main window is enabled and
+    // takes the focus.
     virtual void Close() = 0;
 
     virtual bool IsOpen() const = 0;

@@ -20,4 +20,5 @@ void ConnectEditorMenus(Torvan& main, RunState& state, ShellServices& s, FrmEdi&
                      [&] { MenGraModFil_Click(state, s, main, editor); });
     editor.SetSaveAndExit([&, checkSavedFile] { MnuFilSav_Click(state, s.Box, s.Out, editor, checkSavedFile); });
     editor.SetMayLeave([&] { return MayLeaveEditor(s.Box, editor); });
+    main.SetMayEnd([&] { return MayEndProgram(s.Box, editor); });
 }

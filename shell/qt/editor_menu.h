@@ -8,6 +8,6 @@ class Torvan;
 
 // Connects the three edit commands of the Dati, Funzioni and Grafici menus
 // and the editor's "&Salva e Esci", which checks the saved file with
-// checkSavedFile.
+// checkSavedFile; the end of the program asks the open editor first.
 void ConnectEditorMenus(Torvan& main, RunState& state, ShellServices& services, FrmEdi& editor,
                         SavedFileCheck checkSavedFile);

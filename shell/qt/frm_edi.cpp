@@ -18,6 +18,7 @@
 #include "platform/qt/oem_text.h"
 #include "platform/qt/text_printer.h"
 #include "platform/qt/window_lock.h"
+#include "shell/qt/area_document_text.h"
 
 namespace {
 
@@ -71,9 +72,6 @@ FrmEdi::FrmEdi(QWidget* main, WindowLock& mainLock, const FontSpec& textFont)
     first->installEventFilter(this);
     LblChr_.push_back(first);
     BuildMenus();
-    // Closing the main window ends the program and closes the editor with it.
-    if (main_)
-        main_->installEventFilter(this);
 }
 
 void FrmEdi::BuildMenus()
@@ -103,11 +101,15 @@ QFont FrmEdi::WindowFont() const
     return ToQFont(session_.Area == EdiArea::TextBox ? textFont_ : kTerminal);
 }
 
-void FrmEdi::Open(const EdiSession& session, const std::string& caption, const std::string& text)
+void FrmEdi::Open(const EdiSession& session, const std::string& caption, std::string text)
 {
     session_ = session;
     QPlainTextEdit* area = EdCtl();
-    area->setPlainText(FromArea(OemToAreaText(text)));
+    QString shown = AreaDocumentText(text);
+    // The file's bytes go before the document makes its own copy.
+    std::string().swap(text);
+    area->setPlainText(shown);
+    shown.clear();
     area->document()->setModified(false);
     area->moveCursor(QTextCursor::Start);
     setWindowTitle(OemToQString(caption));
@@ -124,10 +126,14 @@ void FrmEdi::Open(const EdiSession& session, const std::string& caption, const s
     area->setFocus();
 }
 
+// The text goes with the window: a large file would otherwise stay held
+// until the next one is loaded.
 void FrmEdi::Close()
 {
     FraIns_->hide();
     hide();
+    TxtEdiOld_->clear();
+    TxtEdi_->clear();
     mainLock_.Release(this);
     if (main_ && main_->isEnabled())
         main_->activateWindow();
@@ -230,8 +236,6 @@ void FrmEdi::LayOutPanel()
 
 bool FrmEdi::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == main_ && event->type() == QEvent::Close)
-        programEnding_ = true;
     if (event->type() == QEvent::MouseButtonRelease) {
         for (std::size_t i = 0; i < LblChr_.size(); ++i) {
             if (LblChr_[i] == watched && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -280,6 +284,7 @@ void FrmEdi::MnuModCop_Click()
 {
     QString selected = EdCtl()->textCursor().selectedText();
     selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    selected.replace(QChar::LineSeparator, QLatin1Char('\n'));
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(selected);
@@ -325,11 +330,11 @@ void FrmEdi::keyPressEvent(QKeyEvent* event)
 
 // Closing through the frame leaves like "&Rinuncia e Esci", so the main
 // window is never left disabled; with unsaved changes only after the user
-// agreed. The end of the program (the main window closing every window)
-// asks nothing.
+// agreed. At the end of the program the editor has already been asked and
+// closed, and the main window's closing of every window asks nothing more.
 void FrmEdi::closeEvent(QCloseEvent* event)
 {
-    if (!programEnding_ && mayLeave_ && !mayLeave_()) {
+    if (IsOpen() && mayLeave_ && !mayLeave_()) {
         event->ignore();
         return;
     }

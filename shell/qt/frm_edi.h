@@ -3,7 +3,8 @@
 // closes. While it is open it holds the main window disabled through the
 // main window's lock; it gives the lock back on every way out, the frame
 // and Escape included (they leave like "&Rinuncia e Esci", after asking when
-// the text holds unsaved changes). The rules of
+// the text holds unsaved changes), and lets its text go when it closes.
+// The rules of
 // loading, saving and inserting characters are the engine's; the window
 // shows the text and hands the user's actions to them.
 #include <QLabel>
@@ -30,7 +31,7 @@ public:
     // is placed on; textFont is the program's text font.
     FrmEdi(QWidget* main, WindowLock& mainLock, const FontSpec& textFont);
 
-    void Open(const EdiSession& session, const std::string& caption, const std::string& text) override;
+    void Open(const EdiSession& session, const std::string& caption, std::string text) override;
     void Close() override;
     bool IsOpen() const override;
     const EdiSession& Session() const override { return session_; }
@@ -101,5 +102,4 @@ private:
     QAction* MnuModInc_ = nullptr;
     std::function<void()> saveAndExit_;
     std::function<bool()> mayLeave_;
-    bool programEnding_ = false;
 };

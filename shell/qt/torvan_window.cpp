@@ -171,12 +171,16 @@ void Torvan::changeEvent(QEvent* event)
 
 void Torvan::closeEvent(QCloseEvent* event)
 {
+    if (mayEnd_ && !mayEnd_()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }
 
 // Closing the main window ends the run: every other window goes with it,
-// without a question and without saving anything.
+// without a further question and without saving anything.
 void Torvan::Form_Unload()
 {
     for (QWidget* window : QApplication::topLevelWidgets())

@@ -1,10 +1,12 @@
 #pragma once
 // The main window "TORVAN": menus, status bar and background picture. It
 // runs the start-up, refreshes its menus and panels from the run state and
-// ends the program when it is closed.
+// ends the program when it is closed, once the windows that hold the user's
+// work have agreed.
 #include <QLabel>
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,9 @@ public:
     // keeps the sans-serif font it measures its text with.
     void AddSecondaryWindow(QWidget* window);
     void SetMessageBoxWindow(QWidget* window);
+    // What a close asks before the program ends: true to end it. A close
+    // reaches the window even while it is disabled, from the window manager.
+    void SetMayEnd(std::function<bool()> mayEnd) { mayEnd_ = std::move(mayEnd); }
 
     // The whole start-up: status bar, defaults, fonts, size, menus, the
     // window shown, the start-up box and, after it, the first refresh.
@@ -79,4 +84,5 @@ private:
     WindowLock lock_{this};
     std::vector<QWidget*> secondaryWindows_;
     QWidget* msgWindow_ = nullptr;
+    std::function<bool()> mayEnd_;
 };

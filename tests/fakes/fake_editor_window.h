@@ -9,7 +9,7 @@
 // Typed (the edit area's text) before a save.
 class FakeEditorWindow : public EditorWindow {
 public:
-    void Open(const EdiSession& session, const std::string& caption, const std::string& text) override
+    void Open(const EdiSession& session, const std::string& caption, std::string text) override
     {
         Sess = session;
         Caption = caption;

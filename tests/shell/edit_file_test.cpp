@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/input_form_continuation.h"
 #include "fakes/fake_editor_window.h"
@@ -24,6 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr uid_t kNobody = 65534;
+
 class NoLauncher : public ProgramLauncher {
 public:
     bool Start(const std::string&) override { return false; }
@@ -41,6 +49,20 @@ protected:
         return path.string();
     }
     void Edit(const std::string& file, int kind) { EditFile(state, services, mainWindow, editor, file, kind); }
+    // Opens file as a data file; false when the opening waited. An opening
+    // that waits for a FIFO's writer is given one after a while, so that the
+    // fault fails the test instead of hanging it.
+    bool EditsWithoutWaiting(const std::string& file)
+    {
+        auto editing = std::async(std::launch::async, [&] { Edit(file, kDataFiles); });
+        if (editing.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+            return true;
+        const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
+        editing.wait();
+        if (writer >= 0)
+            ::close(writer);
+        return false;
+    }
 
     fs::path root;
     RunState state;
@@ -110,7 +132,11 @@ TEST_F(EditFileTest, TheTextBoxTakes40000BytesWithoutAQuestion)
 
 TEST_F(EditFileTest, ALargerFileAsksFirst)
 {
-    const std::string bytes(40001, 'y');
+    // 40001 bytes: 400 lines of 100 bytes and one byte without a line end.
+    std::string bytes;
+    while (bytes.size() < 40000)
+        bytes += std::string(99, 'y') + "\n";
+    bytes += 'y';
     const std::string file = MakeFile("large.gra", bytes);
     box.Answers = {1};  // "&Rinuncia"
     Edit(file, kGraphFiles);
@@ -154,35 +180,84 @@ TEST_F(EditFileTest, AMissingFileIsOfferedForCreationAndCreatedOnlyBySaving)
     EXPECT_FALSE(fs::exists(file));
 }
 
-TEST_F(EditFileTest, AFileThatCannotBeReadIsNamedAndOpensNothing)
+TEST_F(EditFileTest, AFileThatIsNotEditedIsNamedWithItsReasonAndOpensNothing)
 {
-    const std::string locked = MakeFile("chiuso.dat", "segreto\r\n");
-    fs::permissions(locked, fs::perms::none);
     const std::string fifo = (root / "fifo.dat").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = MakeFile("grande.dat", "");
+    fs::resize_file(large, kEditorMaxBytes + 1);
+    const std::string wide = MakeFile("larga.dat", "x\r\n" + std::string(kEditorMaxLineBytes + 1, 'y') + "\r\n");
     const struct {
         const char* Name;
         std::string File;
+        std::string Reason;
     } cases[] = {
-        {"folder", root.string()},
-        {"FIFO", fifo},
-        {"device", "/dev/null"},
-        {"no permission", locked},
+        {"folder", root.string(), " NON e` un File Regolare!"},
+        {"FIFO", fifo, " NON e` un File Regolare!"},
+        {"device", "/dev/null", " NON e` un File Regolare!"},
+        {"over 16 MiB", large, " Troppo Grande per l'Editor (oltre 16 MB)!"},
+        {"a line over 32767 bytes", wide, ": la Riga 2 e` Troppo Lunga per l'Editor (oltre 32767 caratteri)!"},
     };
     for (const auto& c : cases) {
-        if (c.File == locked && std::ifstream(locked).good())
-            continue;  // the superuser reads it all the same
         box.Calls.clear();
         state.ErrFlag = kErrOk;
-        Edit(c.File, kDataFiles);
+        EXPECT_TRUE(EditsWithoutWaiting(c.File)) << c.Name;
         EXPECT_NE(state.ErrFlag, kErrOk) << c.Name;
         EXPECT_EQ(editor.Opens, 0) << c.Name;
+        // Refused before the question about files over 40000 bytes.
         ASSERT_EQ(box.Calls.size(), 1u) << c.Name;
-        EXPECT_EQ(box.Calls[0].Msg, "FILE Dati " + c.File + " NON Leggibile!") << c.Name;
+        EXPECT_EQ(box.Calls[0].Msg, "FILE Dati " + c.File + c.Reason) << c.Name;
         EXPECT_EQ(box.Calls[0].Title, "TORVAN: Modifica File Dati") << c.Name;
         EXPECT_EQ(box.Calls[0].Caller, &mainWindow) << c.Name;
         EXPECT_EQ(box.Calls[0].CmdCap, std::vector<std::string>{"&Continua"}) << c.Name;
     }
+}
+
+// The superuser may read every file, so the refusal is seen by a child
+// process that runs as another user.
+TEST_F(EditFileTest, AFileTheUserMayNotReadIsNamedAsSuch)
+{
+    const std::string locked = MakeFile("chiuso.dat", "segreto\r\n");
+    fs::permissions(locked, fs::perms::none);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(2);
+        Edit(locked, kDataFiles);
+        const bool told = box.Calls.size() == 1 && editor.Opens == 0 && state.ErrFlag == EACCES &&
+                          box.Calls[0].Msg == "FILE Dati " + locked + " NON Leggibile: Permesso di Lettura Negato!";
+        ::_exit(told ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "the child could not become another user";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(EditFileTest, TheLargestFileOpensAndOneByteMoreIsRefused)
+{
+    std::string bytes;
+    bytes.reserve(kEditorMaxBytes + 1);
+    while (bytes.size() + 8 <= kEditorMaxBytes)
+        bytes += "1 2 3\r\n";
+    bytes.append(kEditorMaxBytes - bytes.size(), '4');
+    const std::string file = MakeFile("limite.dat", bytes);
+    box.Answers = {2};  // "&Continua"
+    Edit(file, kDataFiles);
+    EXPECT_EQ(editor.Opens, 1);
+    EXPECT_EQ(editor.Loaded, LoadAreaText(EdiArea::PlainText, bytes));
+
+    editor.Close();
+    std::ofstream(file, std::ios::binary | std::ios::app) << '4';
+    box.Calls.clear();
+    box.Answers = {2};
+    Edit(file, kDataFiles);
+    EXPECT_EQ(editor.Opens, 1);
+    ASSERT_EQ(box.Calls.size(), 1u);
+    EXPECT_EQ(box.Calls[0].Msg, "FILE Dati " + file + " Troppo Grande per l'Editor (oltre 16 MB)!");
 }
 
 TEST_F(EditFileTest, UnsavedEditsAreGivenUpOnlyWhenTheUserSaysSo)

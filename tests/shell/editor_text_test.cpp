@@ -51,6 +51,33 @@ TEST(EditorText, LoadingInPiecesGivesTheTextOfTheWholeFile)
     }
 }
 
+// The first line longer than the editor takes is named, however the file
+// comes in pieces; a CR LF is a line end, not part of the line.
+TEST(EditorText, TheFirstLineTooLongIsNamed)
+{
+    const std::string fits(kEditorMaxLineBytes, 'a');
+    const std::string over(kEditorMaxLineBytes + 1, 'b');
+    const struct {
+        const char* Name;
+        std::string File;
+        int LongLine;
+    } cases[] = {
+        {"longest line with CR LF", fits + "\r\n" + fits, 0},
+        {"one byte over", "x\n" + over + "\r\n", 2},
+        {"a CR inside the line counts", "x\r\ny\n" + fits + "\r", 3},
+        {"the first of two", "\n\n" + over + "\n" + over, 3},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t cut : {std::size_t{0}, c.File.size() / 2, c.File.size() - 1}) {
+            AreaTextLoader loader(EdiArea::PlainText);
+            loader.Add(std::string_view(c.File).substr(0, cut));
+            loader.Add(std::string_view(c.File).substr(cut));
+            loader.Finish();
+            EXPECT_EQ(loader.LongLine(), c.LongLine) << c.Name << ", cut at " << cut;
+        }
+    }
+}
+
 struct SaveCase {
     const char* Name;
     std::string Area;

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -23,6 +22,7 @@
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_output_window.h"
 #include "fakes/fake_sound.h"
+#include "platform/qt/oem_text.h"
 #include "platform/qt/program_launcher.h"
 #include "platform/qt/screen_metrics.h"
 #include "platform/qt/window_lock.h"
@@ -314,7 +314,7 @@ TEST_F(FrmEdiTest, EscapeGivesUpTheCharacterChoiceThenAsksBeforeDroppingTheText)
     EXPECT_EQ(Bytes(file), "PAGINA\r\n");
 }
 
-TEST_F(FrmEdiTest, TheFrameAsksBeforeDroppingTheTextButNotAtTheProgramsEnd)
+TEST_F(FrmEdiTest, TheFrameAsksBeforeDroppingTheTextAndTheProgramsEndAsksOnce)
 {
     const std::string file = MakeFile("frame.dat", "x\r\n");
     Edit(file, kDataFiles);
@@ -336,24 +336,87 @@ TEST_F(FrmEdiTest, TheFrameAsksBeforeDroppingTheTextButNotAtTheProgramsEnd)
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(box.Calls.size(), 2u);
 
-    // Closing the main window ends the program without a question.
+    // The end of the program asks once; the editor it closed asks nothing
+    // more when every window is then closed.
     Edit(file, kDataFiles);
     Type(QStringLiteral("fine "));
-    QCloseEvent ending;
-    QApplication::sendEvent(&main, &ending);
+    box.Answers = {1};  // "&Si"
+    EXPECT_TRUE(MayEndProgram(box, editor));
     editor.close();
     EXPECT_FALSE(editor.isVisible());
-    EXPECT_EQ(box.Calls.size(), 2u);
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_EQ(box.Calls.size(), 3u);
     EXPECT_EQ(Bytes(file), "x\r\n");
 }
 
-TEST_F(FrmEdiTest, AFileThatCannotBeReadIsNamedAndTheEditorStaysClosed)
+// A large file's text stays with the editor only while it is open, by every
+// way out.
+TEST_F(FrmEdiTest, TheTextGoesWhenTheEditorCloses)
+{
+    std::string bytes;
+    while (bytes.size() <= 200000)
+        bytes += "1.5 2.5 0.1\r\n";
+    const std::string file = MakeFile("grande.gra", bytes);
+    const struct {
+        const char* Name;
+        std::function<void(FrmEdi&)> Leave;
+    } cases[] = {
+        {"Rinuncia e Esci", [](FrmEdi& e) { e.MnuFilRin_Click(); }},
+        {"frame close", [](FrmEdi& e) { e.close(); }},
+        {"saved", [](FrmEdi& e) { e.MnuFilSav_Click(); }},
+    };
+    for (const auto& c : cases) {
+        box.Answers = {2};  // "&Continua"
+        Edit(file, kGraphFiles);
+        ASSERT_TRUE(editor.isVisible()) << c.Name;
+        EXPECT_GT(editor.TxtEdi()->document()->characterCount(), 180000) << c.Name;
+        c.Leave(editor);
+        EXPECT_FALSE(editor.isVisible()) << c.Name;
+        EXPECT_TRUE(editor.TxtEdi()->document()->isEmpty()) << c.Name;
+        EXPECT_TRUE(editor.TxtEdiOld()->document()->isEmpty()) << c.Name;
+    }
+    EXPECT_EQ(Bytes(file), bytes);
+}
+
+// The document holds a large file's lines a block of many lines at a time
+// (a block per line cost far more than the text); the user still sees,
+// copies and saves every line as it is.
+TEST_F(FrmEdiTest, ALargeFileKeepsEveryLineThroughTheArea)
+{
+    std::string bytes;
+    QString shown;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string line = "riga " + std::to_string(i) + (i % 7 == 0 ? " \xE0\xE1" : "") +
+                                 std::string(static_cast<std::size_t>(i % 50), '.');
+        bytes += line + "\r\n";
+        shown += OemToQString(line) + QLatin1Char('\n');
+    }
+    const std::string file = MakeFile("righe.gra", bytes);
+    box.Answers = {2};  // "&Continua"
+    Edit(file, kGraphFiles);
+    ASSERT_EQ(Area(), editor.TxtEdi());
+    EXPECT_LT(Area()->document()->blockCount(), 5000 / 10);
+    EXPECT_EQ(Area()->toPlainText(), shown);
+
+    QTextCursor select = Area()->textCursor();
+    select.setPosition(0);
+    select.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+    Area()->setTextCursor(select);
+    editor.MnuModCop_Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("riga 0 \u03B1\u00DF\nriga 1.\n"));
+
+    Type(QStringLiteral("nuova\n"));
+    editor.MnuFilSav_Click();
+    EXPECT_EQ(Bytes(file), "nuova\r\n" + bytes.substr(bytes.find("riga 2")));
+}
+
+TEST_F(FrmEdiTest, AFolderIsNamedAsNoRegularFileAndTheEditorStaysClosed)
 {
     Edit(dir.path().toStdString(), kFunctionFiles);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_TRUE(main.isEnabled());
     ASSERT_EQ(box.Calls.size(), 1u);
-    EXPECT_EQ(box.Calls[0].Msg, "FILE Funzioni " + dir.path().toStdString() + " NON Leggibile!");
+    EXPECT_EQ(box.Calls[0].Msg, "FILE Funzioni " + dir.path().toStdString() + " NON e` un File Regolare!");
 }
 
 class FrmEdiPrint : public FrmEdiTest {
