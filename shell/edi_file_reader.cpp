@@ -1,8 +1,6 @@
 #include "shell/edi_file_reader.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string_view>
@@ -13,56 +11,37 @@ namespace {
 
 constexpr std::size_t kPieceBytes = 1 << 16;
 
-EdiFileState StateOfOpenError(int errorNumber)
+EdiFileState StateOfRefusal(ReadRefusal refusal)
 {
-    switch (errorNumber) {
-    case ENOENT:
+    switch (refusal) {
+    case ReadRefusal::None:
+        return EdiFileState::Readable;
+    case ReadRefusal::Missing:
         return EdiFileState::Missing;
-    case EACCES:
-    case EPERM:
+    case ReadRefusal::NoPermission:
         return EdiFileState::NoPermission;
-    default:
+    case ReadRefusal::NotRegular:
+        return EdiFileState::NotRegular;
+    case ReadRefusal::Failed:
         return EdiFileState::Failed;
     }
+    return EdiFileState::Failed;
 }
 
 }  // namespace
 
-EdiFileReader::EdiFileReader(const std::string& file)
+EdiFileReader::EdiFileReader(const std::string& file) : file_(OemPath(file))
 {
-    fd_ = ::open(OemPath(file).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd_ < 0) {
-        const int errorNumber = errno;
-        Fail(StateOfOpenError(errorNumber), errorNumber);
+    if (!file_.IsOpen()) {
+        Fail(StateOfRefusal(file_.Refusal()), file_.ErrorNumber());
         return;
     }
-    struct stat status {};
-    if (::fstat(fd_, &status) != 0) {
-        Fail(EdiFileState::Failed, errno);
-        return;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        Fail(EdiFileState::NotRegular, 0);
-        return;
-    }
-    size_ = static_cast<std::uintmax_t>(status.st_size);
+    size_ = static_cast<std::uintmax_t>(file_.Identity().Size);
     if (size_ > kEditorMaxBytes) {
         Fail(EdiFileState::TooLarge, 0);
         return;
     }
-    // Reading a regular file waits for the disk like any other reading.
-    const int flags = ::fcntl(fd_, F_GETFL);
-    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        Fail(EdiFileState::Failed, errno);
-        return;
-    }
     state_ = EdiFileState::Readable;
-}
-
-EdiFileReader::~EdiFileReader()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
 }
 
 void EdiFileReader::Fail(EdiFileState state, int errorNumber)
@@ -82,7 +61,7 @@ bool EdiFileReader::ReadAreaText(EdiArea area, std::string& text)
     std::string piece(kPieceBytes, '\0');
     std::uintmax_t total = 0;
     for (;;) {
-        const ssize_t got = ::read(fd_, piece.data(), piece.size());
+        const ssize_t got = ::read(file_.Fd(), piece.data(), piece.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/readable_file.h"
 #include "shell/editor_text.h"
 
 enum class EdiFileState {
@@ -28,9 +29,6 @@ class EdiFileReader {
 public:
     // Opens file (a name in code page 437) and tests what was opened.
     explicit EdiFileReader(const std::string& file);
-    ~EdiFileReader();
-    EdiFileReader(const EdiFileReader&) = delete;
-    EdiFileReader& operator=(const EdiFileReader&) = delete;
 
     EdiFileState State() const { return state_; }
     // The system's error number of a failure, 0 when the system gave none.
@@ -47,7 +45,7 @@ public:
 private:
     void Fail(EdiFileState state, int errorNumber);
 
-    int fd_ = -1;
+    ReadableFile file_;
     EdiFileState state_ = EdiFileState::Failed;
     int errorNumber_ = 0;
     std::uintmax_t size_ = 0;
