@@ -19,6 +19,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench_fixtures.h"
 #include "fakes/fake_input_form.h"
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_output_window.h"
@@ -28,7 +29,6 @@
 #include "platform/qt/screen_metrics.h"
 #include "platform/qt/window_lock.h"
 #include "shell/edit_file.h"
-#include "shell/file_dialog.h"
 #include "shell/main_window.h"
 #include "shell/qt/frm_edi.h"
 #include "shell/shell_services.h"
@@ -40,39 +40,11 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kFileBytes = 16 * 1024 * 1024;
 
-class NoDialog : public FileDialog {
-public:
-    std::optional<std::string> Show(FileDialogMode) override { return std::nullopt; }
-};
-
 class MainStandIn : public QWidget, public MainWindow {
 public:
     void Msg() override {}
     std::optional<WindowRect> OuterRectTwips() const override { return ::OuterRectTwips(*this, ScreenMetricsOf()); }
 };
-
-// The run's own directory, removed with everything in it at exit.
-class BenchDir {
-public:
-    BenchDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "torvan-editor-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        path_ = pattern;
-    }
-    ~BenchDir() { fs::remove_all(path_); }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-BenchDir& Dir()
-{
-    static BenchDir dir;
-    return dir;
-}
 
 // 16 MiB of lines of lineBytes characters and CR LF; the last line fills up.
 std::string FileOfLines(std::size_t lineBytes)

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 
+#include "bench_fixtures.h"
 #include "analysis/model_choice.h"
 #include "analysis/propagate_errors.h"
 #include "app/input_form_continuation.h"
@@ -15,18 +16,12 @@
 #include "fakes/fake_sound.h"
 #include "offscreen_benchmark_main.h"
 #include "platform/program_launcher.h"
-#include "shell/file_dialog.h"
 #include "shell/menu_state.h"
 #include "shell/qt/frm_out.h"
 #include "shell/shell_services.h"
 #include "state/run_state.h"
 
 namespace {
-
-class NoDialog : public FileDialog {
-public:
-    std::optional<std::string> Show(FileDialogMode) override { return std::nullopt; }
-};
 
 class NoLauncher : public ProgramLauncher {
 public:

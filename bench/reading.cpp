@@ -24,6 +24,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench_fixtures.h"
 #include "analysis/check_data_file.h"
 #include "analysis/data_read_command.h"
 #include "analysis/read_data_file.h"
@@ -34,41 +35,12 @@
 #include "graphfiles/graph_lines.h"
 #include "graphics/velt_cls.h"
 #include "platform/recording_backend.h"
-#include "shell/file_dialog.h"
 #include "shell/recent_files.h"
 #include "state/run_state.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class NoDialog : public FileDialog {
-public:
-    std::optional<std::string> Show(FileDialogMode) override { return std::nullopt; }
-};
-
-// The run's own directory, removed with everything in it at exit.
-class BenchDir {
-public:
-    BenchDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "torvan-reading-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        path_ = pattern;
-    }
-    ~BenchDir() { fs::remove_all(path_); }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-BenchDir& Dir()
-{
-    static BenchDir dir;
-    return dir;
-}
 
 // 3 points with 44.7 million "%" comment lines among them: 128 MiB.
 const std::string& CommentFile()

@@ -16,6 +16,7 @@
 #include "fakes/fake_output_window.h"
 #include "state/run_state.h"
 #include "support/failing_write_calls.h"
+#include "support/dir_files.h"
 #include "support/fresh_dir.h"
 #include "support/other_user.h"
 
@@ -25,12 +26,6 @@ namespace fs = std::filesystem;
 
 constexpr int kSi = 1, kNo = 2, kContinua = 3;
 constexpr int kRiprova = 1;
-
-std::string Contents(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class SaveCommandTest : public ::testing::Test {
 protected:

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/file_bytes.h"
+#include "support/dir_files.h"
 #include "support/fresh_dir.h"
 #include "support/other_user.h"
 
@@ -24,25 +25,10 @@ namespace fs = std::filesystem;
 const std::string kOld = "vecchio contenuto\r\n";
 const std::string kNew = "nuovo contenuto, piu` lungo del vecchio\r\n";
 
-std::string Contents(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void Put(const fs::path& path, const std::string& bytes, mode_t mode = 0644)
 {
     std::ofstream(path, std::ios::binary) << bytes;
     ::chmod(path.c_str(), mode);
-}
-
-std::vector<std::string> Names(const fs::path& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 struct stat Stat(const fs::path& path)

@@ -12,6 +12,7 @@
 
 #include "platform/file_bytes.h"
 #include "support/failing_write_calls.h"
+#include "support/dir_files.h"
 #include "support/fresh_dir.h"
 
 namespace {
@@ -22,23 +23,9 @@ const std::string kOld = "vecchio contenuto\r\n";
 // Long enough that a failing write has written a piece of it first.
 const std::string kNew = std::string(24 * 1024, 'n') + "\r\n";
 
-std::string Contents(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void Put(const fs::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> Names(const fs::path& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    return names;
 }
 
 class FileReplaceTest : public ::testing::Test {

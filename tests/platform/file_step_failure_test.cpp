@@ -11,6 +11,7 @@
 
 #include "platform/file_bytes.h"
 #include "platform/file_write_calls.h"
+#include "support/dir_files.h"
 #include "support/fresh_dir.h"
 
 namespace {
@@ -19,21 +20,6 @@ namespace fs = std::filesystem;
 
 const std::string kOld = "vecchio contenuto\r\n";
 const std::string kNew = std::string(100 * 1024, 'n') + "\r\n";
-
-std::string Contents(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> Names(const fs::path& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Lets the system do every call but the one with the given number, counted
 // from 1 over all the calls of a save, which fails with EIO.
