@@ -6,6 +6,7 @@
 #include "platform/qt/font_map.h"
 #include "platform/qt/oem_text.h"
 #include "platform/qt/screen_image.h"
+#include "platform/qt/surface_marks_painter.h"
 
 ImageSurface::ImageSurface(double twipsPerPixelX, double twipsPerPixelY, std::function<void()> onRefresh)
     : twipsX_(twipsPerPixelX), twipsY_(twipsPerPixelY), onRefresh_(std::move(onRefresh))
@@ -36,24 +37,26 @@ double ImageSurface::TextHeight(const std::string&) const
 void ImageSurface::Clear()
 {
     image_.fill(ToQColor(back_));
+    marks_.Clear(back_);
     x_ = 0;
     y_ = 0;
 }
 
 void ImageSurface::SetFont(const FontSpec& font)
 {
+    fontSpec_ = font;
     font_ = ToQFont(font);
 }
 
 void ImageSurface::Print(const std::string& text)
 {
-    const QString shown = OemToQString(text);
-    QPainter painter(&image_);
-    painter.setFont(font_);
-    painter.setPen(ToQColor(fore_));
     const QFontMetricsF metrics(font_, &image_);
-    painter.drawText(QPointF(x_ / twipsX_, y_ / twipsY_ + metrics.ascent()), shown);
-    x_ += metrics.horizontalAdvance(shown) * twipsX_;
+    const double width = metrics.horizontalAdvance(OemToQString(text));
+    const SurfaceText mark{x_ / twipsX_, y_ / twipsY_, width, metrics.height(), text, fontSpec_, fore_};
+    QPainter painter(&image_);
+    PaintSurfaceText(painter, mark, twipsY_);
+    marks_.AddText(mark);
+    x_ += width * twipsX_;
 }
 
 void ImageSurface::Line(double x1, double y1, double x2, double y2, RgbColor color)
@@ -61,6 +64,7 @@ void ImageSurface::Line(double x1, double y1, double x2, double y2, RgbColor col
     QPainter painter(&image_);
     painter.setPen(QPen(ToQColor(color), drawWidth_));
     painter.drawLine(QPointF(x1 / twipsX_, y1 / twipsY_), QPointF(x2 / twipsX_, y2 / twipsY_));
+    marks_.AddLine({x1 / twipsX_, y1 / twipsY_, x2 / twipsX_, y2 / twipsY_, color, drawWidth_});
     x_ = x2;
     y_ = y2;
 }
@@ -69,4 +73,9 @@ void ImageSurface::Refresh()
 {
     if (onRefresh_)
         onRefresh_();
+}
+
+void ImageSurface::Redraw(QPainter& painter) const
+{
+    PaintSurfaceMarks(painter, marks_, QRectF(image_.rect()), twipsY_);
 }

@@ -1,12 +1,15 @@
 #pragma once
 // A drawing surface on a persistent image: what is drawn stays in the image
-// until it is cleared, whatever covers the window that shows it.
+// until it is cleared, whatever covers the window that shows it. What is
+// drawn is also kept as marks, so that it can be painted again on a device
+// of another resolution (a printed page) as sharp as that device allows.
 #include <QFont>
 #include <QImage>
 #include <functional>
 
 #include "platform/drawing_surface.h"
 #include "platform/qt/qt_color.h"
+#include "platform/surface_marks.h"
 
 class ImageSurface : public DrawingSurface {
 public:
@@ -14,6 +17,9 @@ public:
     ImageSurface(double twipsPerPixelX, double twipsPerPixelY, std::function<void()> onRefresh = {});
 
     const QImage& Image() const { return image_; }
+    // Paints the image's drawing again, on a painter whose units are the
+    // image's pixels.
+    void Redraw(QPainter& painter) const;
     // A new size in pixels; what is drawn stays at its place, new parts take
     // the background colour.
     void Resize(QSize pixels);
@@ -44,6 +50,8 @@ private:
     double twipsY_;
     std::function<void()> onRefresh_;
     QImage image_;
+    SurfaceMarks marks_;
+    FontSpec fontSpec_;
     QFont font_;
     RgbColor back_ = Rgb(255, 255, 255);
     RgbColor fore_ = Rgb(0, 0, 0);

@@ -1,0 +1,75 @@
+#pragma once
+// What has been drawn on a text window's surface, kept so that it can be
+// drawn again on another device: a report is printed by painting its texts
+// and lines once more at the printer's resolution, rather than by printing
+// the window's pixels.
+//
+// Reports change a figure by painting the background over its cells, one
+// line of pixels under the other, and printing the new figure there. Lines
+// are drawn with square ends, so a level or upright line covers a box: the
+// boxes of one colour that lie one under the other with the same sides
+// become one box, and whatever a box covers whole is forgotten, since
+// nothing of it shows any more. A fit that updates its panel thousands of
+// times keeps only what the panel shows.
+//
+// Positions are pixels of the surface, as fractions; y grows downwards.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/drawing_surface.h"
+#include "platform/fonts.h"
+
+// A text with the top-left corner of its cell at (X, Y); Width and Height
+// are its size on the surface.
+struct SurfaceText {
+    double X = 0;
+    double Y = 0;
+    double Width = 0;
+    double Height = 0;
+    std::string Text;  // code page 437
+    FontSpec Font;
+    RgbColor Color = 0;
+};
+
+struct SurfaceLine {
+    double X1 = 0;
+    double Y1 = 0;
+    double X2 = 0;
+    double Y2 = 0;
+    RgbColor Color = 0;
+    int Width = 1;  // pixels
+};
+
+// A rectangle filled solid; Right and Bottom are its far edges.
+struct SurfaceBox {
+    double Left = 0;
+    double Top = 0;
+    double Right = 0;
+    double Bottom = 0;
+    RgbColor Color = 0;
+};
+
+using SurfaceMark = std::variant<SurfaceText, SurfaceLine, SurfaceBox>;
+
+class SurfaceMarks {
+public:
+    // Forgets every mark: the surface is all background.
+    void Clear(RgbColor background);
+    RgbColor Background() const { return background_; }
+
+    void AddText(SurfaceText text);
+    // A level or upright line is kept as the box that it covers.
+    void AddLine(const SurfaceLine& line);
+
+    // In the order they are to be painted.
+    const std::vector<SurfaceMark>& Marks() const { return marks_; }
+
+private:
+    void AddBox(const SurfaceBox& box);
+    // Forgets the marks before the last one that it covers whole.
+    void DropCoveredByLast();
+
+    RgbColor background_ = Rgb(255, 255, 255);
+    std::vector<SurfaceMark> marks_;
+};
