@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 
 namespace {
@@ -16,11 +17,15 @@ struct Extent {
     double Left, Top, Right, Bottom;
 };
 
-// Whatever a mark may paint on.
+bool Inside(const Extent& inner, const SurfaceBox& outer)
+{
+    return inner.Left >= outer.Left - kSame && inner.Right <= outer.Right + kSame &&
+           inner.Top >= outer.Top - kSame && inner.Bottom <= outer.Bottom + kSame;
+}
+
+// Whatever a line or a box may paint on.
 Extent Bounds(const SurfaceMark& mark)
 {
-    if (const auto* text = std::get_if<SurfaceText>(&mark))
-        return {text->X, text->Y, text->X + text->Width, text->Y + text->Height};
     if (const auto* box = std::get_if<SurfaceBox>(&mark))
         return {box->Left, box->Top, box->Right, box->Bottom};
     const auto& line = std::get<SurfaceLine>(mark);
@@ -30,10 +35,52 @@ Extent Bounds(const SurfaceMark& mark)
             std::max(line.X1, line.X2) + reach, std::max(line.Y1, line.Y2) + reach};
 }
 
-bool Inside(const Extent& inner, const SurfaceBox& outer)
+bool Blank(const std::string& text)
 {
-    return inner.Left >= outer.Left - kSame && inner.Right <= outer.Right + kSame &&
-           inner.Top >= outer.Top - kSame && inner.Bottom <= outer.Bottom + kSame;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+// The characters i to j - 1 of a text, as a text of their own.
+SurfaceText Part(const SurfaceText& text, std::size_t i, std::size_t j)
+{
+    SurfaceText part = text;
+    part.X = i == 0 ? text.X : text.Ends[i - 1];
+    part.Ends.assign(text.Ends.begin() + static_cast<std::ptrdiff_t>(i),
+                     text.Ends.begin() + static_cast<std::ptrdiff_t>(j));
+    part.Text = text.Text.substr(i, j - i);
+    return part;
+}
+
+// The cell of character i across the height of the text's ink.
+Extent CharacterInk(const SurfaceText& text, std::size_t i)
+{
+    return {i == 0 ? text.X : text.Ends[i - 1], text.InkTop, text.Ends[i], text.InkBottom};
+}
+
+bool Covers(const SurfaceBox& box, const SurfaceMark& mark)
+{
+    const auto* text = std::get_if<SurfaceText>(&mark);
+    if (!text)
+        return Inside(Bounds(mark), box);
+    for (std::size_t i = 0; i < text->Ends.size(); ++i)
+        if (Inside(CharacterInk(*text, i), box))
+            return true;
+    return false;
+}
+
+// What shows of a text once the box is painted over it: the runs of its
+// characters that the box leaves, without the runs of blanks.
+void AddUncovered(const SurfaceText& text, const SurfaceBox& box, std::vector<SurfaceMark>& marks)
+{
+    std::size_t start = 0;
+    const std::size_t n = text.Ends.size();
+    for (std::size_t i = 0; i <= n; ++i) {
+        if (i < n && !Inside(CharacterInk(text, i), box))
+            continue;
+        if (i > start && !Blank(text.Text.substr(start, i - start)))
+            marks.emplace_back(Part(text, start, i));
+        start = i + 1;
+    }
 }
 
 }  // namespace
@@ -44,7 +91,11 @@ void SurfaceMarks::Clear(RgbColor background)
     marks_.clear();
 }
 
-void SurfaceMarks::AddText(SurfaceText text) { marks_.emplace_back(std::move(text)); }
+void SurfaceMarks::AddText(SurfaceText text)
+{
+    if (!Blank(text.Text))
+        marks_.emplace_back(std::move(text));
+}
 
 void SurfaceMarks::AddLine(const SurfaceLine& line)
 {
@@ -70,11 +121,22 @@ void SurfaceMarks::AddBox(const SurfaceBox& box)
     DropCoveredByLast();
 }
 
+// Most lines of the background cover nothing whole yet: the marks are
+// looked at first and rebuilt only when the box hides something.
 void SurfaceMarks::DropCoveredByLast()
 {
     const SurfaceBox cover = std::get<SurfaceBox>(marks_.back());
-    const auto end = std::prev(marks_.end());
-    const auto kept = std::remove_if(marks_.begin(), end,
-                                     [&](const SurfaceMark& mark) { return Inside(Bounds(mark), cover); });
-    marks_.erase(kept, end);
+    const auto before = std::prev(marks_.end());
+    if (std::none_of(marks_.begin(), before, [&](const SurfaceMark& mark) { return Covers(cover, mark); }))
+        return;
+    std::vector<SurfaceMark> kept;
+    kept.reserve(marks_.size());
+    for (auto mark = marks_.begin(); mark != before; ++mark) {
+        if (!Covers(cover, *mark))
+            kept.push_back(std::move(*mark));
+        else if (const auto* text = std::get_if<SurfaceText>(&*mark))
+            AddUncovered(*text, cover, kept);
+    }
+    kept.push_back(cover);
+    marks_ = std::move(kept);
 }

@@ -9,8 +9,9 @@
 // are drawn with square ends, so a level or upright line covers a box: the
 // boxes of one colour that lie one under the other with the same sides
 // become one box, and whatever a box covers whole is forgotten, since
-// nothing of it shows any more. A fit that updates its panel thousands of
-// times keeps only what the panel shows.
+// nothing of it shows any more; a text loses the characters that a box
+// covers, so that a printed page holds no hidden text. A fit that updates
+// its panel thousands of times keeps only what the panel shows.
 //
 // Positions are pixels of the surface, as fractions; y grows downwards.
 #include <string>
@@ -20,14 +21,18 @@
 #include "platform/drawing_surface.h"
 #include "platform/fonts.h"
 
-// A text with the top-left corner of its cell at (X, Y); Width and Height
-// are its size on the surface.
+// A text with the top-left corner of its cell at (X, Y). Ends holds the
+// right edge of each character's cell; InkTop and InkBottom bound where its
+// glyphs paint. A character is hidden once a box covers its cell across
+// that height, even where the text's cell reaches a little further down
+// than the lines painted over it.
 struct SurfaceText {
     double X = 0;
     double Y = 0;
-    double Width = 0;
-    double Height = 0;
-    std::string Text;  // code page 437
+    std::vector<double> Ends;
+    double InkTop = 0;
+    double InkBottom = 0;
+    std::string Text;  // code page 437, one character a byte
     FontSpec Font;
     RgbColor Color = 0;
 };
@@ -58,6 +63,7 @@ public:
     void Clear(RgbColor background);
     RgbColor Background() const { return background_; }
 
+    // A text of blanks paints nothing and is not kept.
     void AddText(SurfaceText text);
     // A level or upright line is kept as the box that it covers.
     void AddLine(const SurfaceLine& line);
@@ -67,7 +73,7 @@ public:
 
 private:
     void AddBox(const SurfaceBox& box);
-    // Forgets the marks before the last one that it covers whole.
+    // Forgets what the last mark, a box, covers of the marks before it.
     void DropCoveredByLast();
 
     RgbColor background_ = Rgb(255, 255, 255);

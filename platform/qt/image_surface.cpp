@@ -50,13 +50,19 @@ void ImageSurface::SetFont(const FontSpec& font)
 
 void ImageSurface::Print(const std::string& text)
 {
+    const QString shown = OemToQString(text);
     const QFontMetricsF metrics(font_, &image_);
-    const double width = metrics.horizontalAdvance(OemToQString(text));
-    const SurfaceText mark{x_ / twipsX_, y_ / twipsY_, width, metrics.height(), text, fontSpec_, fore_};
+    SurfaceText mark{x_ / twipsX_, y_ / twipsY_, {}, 0, 0, text, fontSpec_, fore_};
+    mark.Ends.reserve(text.size());
+    for (qsizetype i = 1; i <= shown.size(); ++i)
+        mark.Ends.push_back(mark.X + metrics.horizontalAdvance(shown.left(i)));
+    const QRectF ink = metrics.tightBoundingRect(shown);
+    mark.InkTop = mark.Y + metrics.ascent() + ink.top();
+    mark.InkBottom = mark.Y + metrics.ascent() + ink.bottom();
     QPainter painter(&image_);
     PaintSurfaceText(painter, mark, twipsY_);
-    marks_.AddText(mark);
-    x_ += width * twipsX_;
+    x_ += (mark.Ends.empty() ? 0 : mark.Ends.back() - mark.X) * twipsX_;
+    marks_.AddText(std::move(mark));
 }
 
 void ImageSurface::Line(double x1, double y1, double x2, double y2, RgbColor color)

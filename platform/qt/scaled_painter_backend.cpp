@@ -7,6 +7,8 @@
 
 ScaledPainterBackend::ScaledPainterBackend(QPainter& painter, SurfaceSize window) : painter_(painter), window_(window)
 {
+    // Hatches are as far apart as in the window, not as the device's dots.
+    painter_.setRenderHint(QPainter::NonCosmeticBrushPatterns);
     PainterOpened(painter_);
     SetClip({0, 0, window_.PixW, window_.PixH});
 }

@@ -4,8 +4,8 @@
 // another resolution. The calls of the window's tape (platform/graph_tape.h)
 // are painted at the painter's own resolution, so lines and text are as
 // sharp as the device allows. Fonts are sized for the window, so that a text
-// keeps its size against the rest of the figure, and nothing is painted
-// beyond the window's picture.
+// keeps its size against the rest of the figure, hatches keep their
+// spacing, and nothing is painted beyond the window's picture.
 #include "platform/qt/painter_backend.h"
 
 class ScaledPainterBackend : public PainterBackend {

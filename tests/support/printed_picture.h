@@ -1,9 +1,10 @@
 #pragma once
 // A printed page compared with the window's picture it was printed from: the
 // part of the page where the picture lies is brought to the picture's size,
-// both are reduced to their dark pixels, and every dark pixel of one is
-// looked for, at most a pixel away, in the other. Layouts that agree find
-// nearly all; a shifted, scaled or missing part does not.
+// and every dark pixel of one is looked for, at most a pixel away, among the
+// inked pixels of the other (text is drawn thinner at a finer resolution,
+// and comes out grey when brought down to the screen's). Layouts that agree
+// find nearly all; a shifted, scaled or missing part does not.
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
@@ -22,10 +23,11 @@ inline QImage CentredPicture(const QImage& page, QSize picture, double scale)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-inline bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 160; }
+inline bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+inline bool Inked(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 224; }
 
 // The share of the dark pixels of one image (of the other's size) that have
-// a dark pixel at most one pixel away in the other; 0 when it has none.
+// an inked pixel at most one pixel away in the other; 0 when it has none.
 inline double DarkFoundIn(const QImage& from, const QImage& in)
 {
     int dark = 0;
@@ -38,7 +40,7 @@ inline double DarkFoundIn(const QImage& from, const QImage& in)
             bool near = false;
             for (int dy = -1; dy <= 1 && !near; ++dy)
                 for (int dx = -1; dx <= 1 && !near; ++dx)
-                    near = in.valid(x + dx, y + dy) && Dark(in, x + dx, y + dy);
+                    near = in.valid(x + dx, y + dy) && Inked(in, x + dx, y + dy);
             found += near;
         }
     }
