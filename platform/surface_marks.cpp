@@ -62,10 +62,28 @@ bool Covers(const SurfaceBox& box, const SurfaceMark& mark)
     const auto* text = std::get_if<SurfaceText>(&mark);
     if (!text)
         return Inside(Bounds(mark), box);
+    // Most texts lie in other rows or beside the box: they are passed by
+    // without a look at their characters.
+    if (text->Ends.empty() || text->InkTop < box.Top - kSame || text->InkBottom > box.Bottom + kSame ||
+        text->Ends.back() <= box.Left || text->X >= box.Right)
+        return false;
     for (std::size_t i = 0; i < text->Ends.size(); ++i)
         if (Inside(CharacterInk(*text, i), box))
             return true;
     return false;
+}
+
+// Nothing of the mark shows once the box is painted over it; a text's
+// blanks show nothing anyway.
+bool Hides(const SurfaceBox& box, const SurfaceMark& mark)
+{
+    const auto* text = std::get_if<SurfaceText>(&mark);
+    if (!text)
+        return Inside(Bounds(mark), box);
+    for (std::size_t i = 0; i < text->Ends.size(); ++i)
+        if (text->Text[i] != ' ' && !Inside(CharacterInk(*text, i), box))
+            return false;
+    return true;
 }
 
 // What shows of a text once the box is painted over it: the runs of its
@@ -89,12 +107,21 @@ void SurfaceMarks::Clear(RgbColor background)
 {
     background_ = background;
     marks_.clear();
+    boxGrowing_ = false;
+}
+
+const std::vector<SurfaceMark>& SurfaceMarks::Marks() const
+{
+    Settle();
+    return marks_;
 }
 
 void SurfaceMarks::AddText(SurfaceText text)
 {
-    if (!Blank(text.Text))
-        marks_.emplace_back(std::move(text));
+    if (Blank(text.Text))
+        return;
+    Settle();
+    marks_.emplace_back(std::move(text));
 }
 
 void SurfaceMarks::AddLine(const SurfaceLine& line)
@@ -105,6 +132,7 @@ void SurfaceMarks::AddLine(const SurfaceLine& line)
                 std::max(line.X1, line.X2) + half, std::max(line.Y1, line.Y2) + half, line.Color});
         return;
     }
+    Settle();
     marks_.emplace_back(line);
 }
 
@@ -116,21 +144,35 @@ void SurfaceMarks::AddBox(const SurfaceBox& box)
         last->Top = std::min(last->Top, box.Top);
         last->Bottom = std::max(last->Bottom, box.Bottom);
     } else {
+        Settle();
         marks_.emplace_back(box);
     }
-    DropCoveredByLast();
+    boxGrowing_ = true;
 }
 
-// Most lines of the background cover nothing whole yet: the marks are
-// looked at first and rebuilt only when the box hides something.
-void SurfaceMarks::DropCoveredByLast()
+// The marks are looked at first, and what the box hides is taken out in
+// place. Only a text that the box hides in part is rebuilt from the runs
+// that show.
+void SurfaceMarks::Settle() const
 {
+    if (!boxGrowing_)
+        return;
+    boxGrowing_ = false;
     const SurfaceBox cover = std::get<SurfaceBox>(marks_.back());
     const auto before = std::prev(marks_.end());
-    if (std::none_of(marks_.begin(), before, [&](const SurfaceMark& mark) { return Covers(cover, mark); }))
+    const auto covered = [&](const SurfaceMark& mark) { return Covers(cover, mark); };
+    const auto first = std::find_if(marks_.begin(), before, covered);
+    if (first == before)
         return;
+    const bool split = std::any_of(first, before, [&](const SurfaceMark& mark) {
+        return Covers(cover, mark) && !Hides(cover, mark);
+    });
+    if (!split) {
+        marks_.erase(std::remove_if(first, before, covered), before);
+        return;
+    }
     std::vector<SurfaceMark> kept;
-    kept.reserve(marks_.size());
+    kept.reserve(marks_.size() + 1);
     for (auto mark = marks_.begin(); mark != before; ++mark) {
         if (!Covers(cover, *mark))
             kept.push_back(std::move(*mark));

@@ -69,13 +69,16 @@ public:
     void AddLine(const SurfaceLine& line);
 
     // In the order they are to be painted.
-    const std::vector<SurfaceMark>& Marks() const { return marks_; }
+    const std::vector<SurfaceMark>& Marks() const;
 
 private:
     void AddBox(const SurfaceBox& box);
-    // Forgets what the last mark, a box, covers of the marks before it.
-    void DropCoveredByLast();
+    // Forgets what the last box covers of the marks before it, once the box
+    // has stopped growing: when the next mark comes, or the marks are read.
+    // The marks are logically the same before and after.
+    void Settle() const;
 
     RgbColor background_ = Rgb(255, 255, 255);
-    std::vector<SurfaceMark> marks_;
+    mutable std::vector<SurfaceMark> marks_;
+    mutable bool boxGrowing_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/qt/font_map.h"
 #include "platform/qt/oem_text.h"
@@ -12,6 +13,18 @@ ImageSurface::ImageSurface(double twipsPerPixelX, double twipsPerPixelY, std::fu
     : twipsX_(twipsPerPixelX), twipsY_(twipsPerPixelY), onRefresh_(std::move(onRefresh))
 {
     image_ = ScreenImage(QSize(1, 1), twipsX_, twipsY_, ToQColor(back_));
+    MeasureGlyphs();
+}
+
+void ImageSurface::MeasureGlyphs()
+{
+    const QFontMetricsF metrics(font_, &image_);
+    for (std::size_t code = 0; code < glyphs_.size(); ++code) {
+        const QString shown = OemToQString(std::string(1, static_cast<char>(code)));
+        const QRectF ink = metrics.tightBoundingRect(shown);
+        glyphs_[code] = {metrics.horizontalAdvance(shown), metrics.ascent() + ink.top(),
+                         metrics.ascent() + ink.bottom()};
+    }
 }
 
 void ImageSurface::Resize(QSize pixels)
@@ -46,6 +59,7 @@ void ImageSurface::SetFont(const FontSpec& font)
 {
     fontSpec_ = font;
     font_ = ToQFont(font);
+    MeasureGlyphs();
 }
 
 void ImageSurface::Print(const std::string& text)
@@ -54,14 +68,20 @@ void ImageSurface::Print(const std::string& text)
     const QFontMetricsF metrics(font_, &image_);
     SurfaceText mark{x_ / twipsX_, y_ / twipsY_, {}, 0, 0, text, fontSpec_, fore_};
     mark.Ends.reserve(text.size());
-    for (qsizetype i = 1; i <= shown.size(); ++i)
-        mark.Ends.push_back(mark.X + metrics.horizontalAdvance(shown.left(i)));
-    const QRectF ink = metrics.tightBoundingRect(shown);
-    mark.InkTop = mark.Y + metrics.ascent() + ink.top();
-    mark.InkBottom = mark.Y + metrics.ascent() + ink.bottom();
+    double end = mark.X;
+    double inkTop = metrics.ascent();
+    double inkBottom = metrics.ascent();
+    for (const char c : text) {
+        const Glyph& glyph = glyphs_[static_cast<unsigned char>(c)];
+        mark.Ends.push_back(end += glyph.Advance);
+        inkTop = std::min(inkTop, glyph.InkTop);
+        inkBottom = std::max(inkBottom, glyph.InkBottom);
+    }
+    mark.InkTop = mark.Y + inkTop;
+    mark.InkBottom = mark.Y + inkBottom;
     QPainter painter(&image_);
-    PaintSurfaceText(painter, mark, twipsY_);
-    x_ += (mark.Ends.empty() ? 0 : mark.Ends.back() - mark.X) * twipsX_;
+    PaintSurfaceText(painter, mark, font_);
+    x_ += metrics.horizontalAdvance(shown) * twipsX_;
     marks_.AddText(std::move(mark));
 }
 

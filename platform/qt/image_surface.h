@@ -5,6 +5,7 @@
 // of another resolution (a printed page) as sharp as that device allows.
 #include <QFont>
 #include <QImage>
+#include <array>
 #include <functional>
 
 #include "platform/drawing_surface.h"
@@ -46,6 +47,15 @@ public:
     void Refresh() override;
 
 private:
+    // One character of the font alone: its advance, and the top and bottom
+    // of its ink below the top of its cell. Marks are measured with these.
+    struct Glyph {
+        double Advance = 0;
+        double InkTop = 0;
+        double InkBottom = 0;
+    };
+    void MeasureGlyphs();
+
     double twipsX_;
     double twipsY_;
     std::function<void()> onRefresh_;
@@ -53,6 +63,7 @@ private:
     SurfaceMarks marks_;
     FontSpec fontSpec_;
     QFont font_;
+    std::array<Glyph, 256> glyphs_{};
     RgbColor back_ = Rgb(255, 255, 255);
     RgbColor fore_ = Rgb(0, 0, 0);
     int drawWidth_ = 1;

@@ -7,11 +7,9 @@
 #include "platform/qt/qt_color.h"
 #include "platform/twips.h"
 
-namespace {
-
-// A font of the surface on the painter's device: its points are scaled by
-// the surface's resolution over the device's, so that it takes as many of
-// the painter's units as it takes pixels on the surface.
+// The points are scaled by the surface's resolution over the device's, so
+// that the font takes as many of the painter's units as it takes pixels on
+// the surface.
 QFont SurfaceFont(const QPainter& painter, const FontSpec& spec, double twipsPerPixelY)
 {
     QFont font = ToQFont(spec);
@@ -22,11 +20,8 @@ QFont SurfaceFont(const QPainter& painter, const FontSpec& spec, double twipsPer
     return font;
 }
 
-}  // namespace
-
-void PaintSurfaceText(QPainter& painter, const SurfaceText& text, double twipsPerPixelY)
+void PaintSurfaceText(QPainter& painter, const SurfaceText& text, const QFont& font)
 {
-    const QFont font = SurfaceFont(painter, text.Font, twipsPerPixelY);
     painter.setFont(font);
     painter.setPen(ToQColor(text.Color));
     const QFontMetricsF metrics(font, painter.device());
@@ -40,7 +35,7 @@ void PaintSurfaceMarks(QPainter& painter, const SurfaceMarks& marks, const QRect
     painter.fillRect(area, ToQColor(marks.Background()));
     for (const SurfaceMark& mark : marks.Marks()) {
         if (const auto* text = std::get_if<SurfaceText>(&mark)) {
-            PaintSurfaceText(painter, *text, twipsPerPixelY);
+            PaintSurfaceText(painter, *text, SurfaceFont(painter, text->Font, twipsPerPixelY));
         } else if (const auto* box = std::get_if<SurfaceBox>(&mark)) {
             painter.fillRect(QRectF(QPointF(box->Left, box->Top), QPointF(box->Right, box->Bottom)),
                              ToQColor(box->Color));

@@ -9,8 +9,11 @@
 
 #include "platform/surface_marks.h"
 
-// twipsPerPixelY: the height of one pixel of the surface, in twips.
-void PaintSurfaceText(QPainter& painter, const SurfaceText& text, double twipsPerPixelY);
+// The font of a text on the painter's device. twipsPerPixelY: the height of
+// one pixel of the surface, in twips.
+QFont SurfaceFont(const QPainter& painter, const FontSpec& spec, double twipsPerPixelY);
+// The text in that font.
+void PaintSurfaceText(QPainter& painter, const SurfaceText& text, const QFont& font);
 // The area takes the background, then every mark in its order; nothing is
 // painted outside the area.
 void PaintSurfaceMarks(QPainter& painter, const SurfaceMarks& marks, const QRectF& area, double twipsPerPixelY);
