@@ -8,6 +8,7 @@
 #include "platform/qt/oem_text.h"
 #include "platform/qt/printer_access.h"
 #include "platform/qt/qt_color.h"
+#include "platform/qt/scaled_painter_backend.h"
 #include "platform/qt/screen_image.h"
 #include "platform/qt/screen_metrics.h"
 
@@ -40,6 +41,7 @@ bool GraphWindow::Start(const GraphStart& start)
     ClosePainter();
     picture_ = picture;
     DropClip();
+    NewTape();
 
     setWindowTitle(OemToQString(start.Caption));
     resize(picture_.size());
@@ -66,6 +68,7 @@ void GraphWindow::Clear()
 {
     ClosePainter();
     picture_.fill(Qt::white);
+    ClearTape();
     update();
 }
 
@@ -104,6 +107,7 @@ bool GraphWindow::FloodFill(PixelPoint seed, RgbColor limit)
         auto* to = reinterpret_cast<QRgb*>(picture_.scanLine(span.Y));
         std::copy(from + (span.Left - area.left()), from + (span.Right - area.left()), to + span.Left);
     }
+    SpoilTape();
     update();
     return true;
 }
@@ -115,8 +119,20 @@ void GraphWindow::Show() { show(); }
 bool GraphWindow::PrintPicture(bool landscape)
 {
     ClosePainter();
-    return ::PrintPicture(picture_, twipsPerPixelX_, twipsPerPixelY_,
-                          landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return PrintDrawing(picture_.size(), twipsPerPixelX_, twipsPerPixelY_,
+                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                        [this](QPainter& painter) { Redraw(painter); });
+}
+
+void GraphWindow::Redraw(QPainter& painter) const
+{
+    if (!Tape().Replayable()) {
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        painter.drawImage(QPointF(0, 0), Picture());
+        return;
+    }
+    ScaledPainterBackend again(painter, Surface());
+    Tape().Replay(again);
 }
 
 bool GraphWindow::EndDocument() { return true; }

@@ -5,17 +5,24 @@
 // One painter stays open on the picture while the graph is drawn; whatever
 // reads or replaces the picture (the window's own painting, a copy, a flood
 // fill, a new graph) closes it first, so it always sees the whole drawing.
+// The window keeps the tape of its graph besides the picture, so that the
+// graph is printed by drawing it again at the printer's resolution.
 #include <QImage>
 #include <QWidget>
 
+#include "platform/graph_tape.h"
 #include "platform/qt/painter_backend.h"
 
-class GraphWindow : public QWidget, public PainterBackend {
+class GraphWindow : public QWidget, public TapedBackend<PainterBackend> {
     Q_OBJECT
 public:
     explicit GraphWindow(QWidget* parent = nullptr);
 
     const QImage& Picture() const;
+    // Paints the graph again on a painter whose units are the picture's
+    // pixels: its tape, or the picture itself, pixel for pixel, when the
+    // tape cannot draw it (a flood fill read the picture).
+    void Redraw(QPainter& painter) const;
 
     bool IsPrinter() const override { return false; }
     PageCm PrintableArea() const override;

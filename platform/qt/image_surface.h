@@ -1,12 +1,16 @@
 #pragma once
 // A drawing surface on a persistent image: what is drawn stays in the image
-// until it is cleared, whatever covers the window that shows it.
+// until it is cleared, whatever covers the window that shows it. What is
+// drawn is also kept as marks, so that it can be painted again on a device
+// of another resolution (a printed page) as sharp as that device allows.
 #include <QFont>
 #include <QImage>
+#include <array>
 #include <functional>
 
 #include "platform/drawing_surface.h"
 #include "platform/qt/qt_color.h"
+#include "platform/surface_marks.h"
 
 class ImageSurface : public DrawingSurface {
 public:
@@ -14,6 +18,9 @@ public:
     ImageSurface(double twipsPerPixelX, double twipsPerPixelY, std::function<void()> onRefresh = {});
 
     const QImage& Image() const { return image_; }
+    // Paints the image's drawing again, on a painter whose units are the
+    // image's pixels.
+    void Redraw(QPainter& painter) const;
     // A new size in pixels; what is drawn stays at its place, new parts take
     // the background colour.
     void Resize(QSize pixels);
@@ -40,11 +47,23 @@ public:
     void Refresh() override;
 
 private:
+    // One character of the font alone: its advance, and the top and bottom
+    // of its ink below the top of its cell. Marks are measured with these.
+    struct Glyph {
+        double Advance = 0;
+        double InkTop = 0;
+        double InkBottom = 0;
+    };
+    void MeasureGlyphs();
+
     double twipsX_;
     double twipsY_;
     std::function<void()> onRefresh_;
     QImage image_;
+    SurfaceMarks marks_;
+    FontSpec fontSpec_;
     QFont font_;
+    std::array<Glyph, 256> glyphs_{};
     RgbColor back_ = Rgb(255, 255, 255);
     RgbColor fore_ = Rgb(0, 0, 0);
     int drawWidth_ = 1;

@@ -51,12 +51,6 @@ QPolygonF ToPolygon(const std::vector<PixelPoint>& points)
     return polygon;
 }
 
-QFont ToGraphFont(const GraphFont& font)
-{
-    QFont qfont = ToQFont(FontSpec{font.Name, 10, false, false});
-    qfont.setPointSizeF(font.Points > 0 ? font.Points : 1);
-    return qfont;
-}
 
 constexpr std::size_t kWidthTablesKept = 32;
 
@@ -74,6 +68,13 @@ QString ShownText(const std::string& text, const GraphFont& font)
 }
 
 }  // namespace
+
+QFont PainterBackend::DrawingFont(const GraphFont& font) const
+{
+    QFont qfont = ToQFont(FontSpec{font.Name, 10, false, false});
+    qfont.setPointSizeF((font.Points > 0 ? font.Points : 1) * FontScale());
+    return qfont;
+}
 
 void PainterBackend::SetForeColor(RgbColor color) { fore_ = color; }
 void PainterBackend::SetFillColor(RgbColor color) { fill_ = color; }
@@ -222,7 +223,7 @@ void PainterBackend::Text(PixelPoint topLeft, const std::string& text, const Gra
     QPainter* painter = PainterFor(OutlinePen(), std::nullopt);
     if (!painter)
         return;
-    const QFont qfont = ToGraphFont(font);
+    const QFont qfont = DrawingFont(font);
     painter->save();
     painter->setFont(qfont);
     painter->translate(topLeft.X, topLeft.Y);
@@ -233,13 +234,13 @@ void PainterBackend::Text(PixelPoint topLeft, const std::string& text, const Gra
 
 PixelPoint PainterBackend::TextSize(const std::string& text, const GraphFont& font) const
 {
-    const QFontMetricsF metrics(ToGraphFont(font), MeasuringDevice());
+    const QFontMetricsF metrics(DrawingFont(font), MeasuringDevice());
     return {metrics.horizontalAdvance(ShownText(text, font)), metrics.height()};
 }
 
 double PainterBackend::TextAscent(const GraphFont& font) const
 {
-    return QFontMetricsF(ToGraphFont(font), MeasuringDevice()).ascent();
+    return QFontMetricsF(DrawingFont(font), MeasuringDevice()).ascent();
 }
 
 // Every typeset text asks for the tables of its two fonts, nearly always at
@@ -251,7 +252,7 @@ CharWidthTable PainterBackend::CharWidths(const GraphFont& font) const
     const WidthKey key{font.Name, font.Points, device ? device->logicalDpiX() : 0};
     if (const auto known = widthTables_.find(key); known != widthTables_.end())
         return known->second;
-    const QFontMetricsF metrics(ToGraphFont(font), device);
+    const QFontMetricsF metrics(DrawingFont(font), device);
     const QString shown = ShownText(std::string(kCodes.begin(), kCodes.end()), font);
     CharWidthTable widths{};
     for (std::size_t code = 0; code < widths.size(); ++code)

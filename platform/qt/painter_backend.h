@@ -56,8 +56,13 @@ protected:
     void DropClip();
     const std::optional<QRect>& Clip() const { return clip_; }
     QBrush FillBrush() const;
+    // How much larger than its points a font is drawn: a painter whose
+    // units are the pixels of a surface of another resolution takes fonts
+    // sized for that surface.
+    virtual double FontScale() const { return 1; }
 
 private:
+    QFont DrawingFont(const GraphFont& font) const;
     // The pen of a drawing as plain values, so that it is compared without
     // building a QPen: lines end flat, outlines end and join round.
     struct PenKey {

@@ -114,8 +114,8 @@ QRectF CentredOn(const QRectF& page, const QSizeF& picture)
     return {corner, picture};
 }
 
-bool PrintPicture(const QImage& picture, double twipsPerPixelX, double twipsPerPixelY,
-                  QPageLayout::Orientation orientation)
+bool PrintDrawing(QSizeF pixels, double twipsPerPixelX, double twipsPerPixelY, QPageLayout::Orientation orientation,
+                  const std::function<void(QPainter&)>& paint)
 {
     PrintJob job;
     QPrinter* printer = job.Printer();
@@ -125,8 +125,13 @@ bool PrintPicture(const QImage& picture, double twipsPerPixelX, double twipsPerP
     if (!job.Ready() || !painter.begin(printer))
         return job.Finish(false);
     const double dotsPerTwip = printer->resolution() / kTwipsPerInch;
-    const QSizeF size(picture.width() * twipsPerPixelX * dotsPerTwip,
-                      picture.height() * twipsPerPixelY * dotsPerTwip);
-    painter.drawImage(CentredOn(printer->paperRect(QPrinter::DevicePixel), size), picture);
+    const QSizeF size(pixels.width() * twipsPerPixelX * dotsPerTwip, pixels.height() * twipsPerPixelY * dotsPerTwip);
+    const QRectF place = CentredOn(printer->paperRect(QPrinter::DevicePixel), size);
+    // An empty drawing leaves the page blank.
+    if (!pixels.isEmpty()) {
+        painter.translate(place.topLeft());
+        painter.scale(place.width() / pixels.width(), place.height() / pixels.height());
+        paint(painter);
+    }
     return job.Finish(painter.end());
 }

@@ -10,8 +10,8 @@
 // ends is reported (PrintOutcome), so the user learns where the PDF went or
 // that printing failed.
 #include <QDateTime>
-#include <QImage>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QRectF>
 #include <QSizeF>
@@ -68,7 +68,9 @@ PageCm PrintableAreaCm();
 // Where a picture lies centred on a page, also when it is larger than the
 // page (it then overhangs every side by the same amount).
 QRectF CentredOn(const QRectF& page, const QSizeF& picture);
-// Prints the picture at its own size (pixels of twipsPerPixel twips), centred
-// on one page of the given orientation. False when printing failed.
-bool PrintPicture(const QImage& picture, double twipsPerPixelX, double twipsPerPixelY,
-                  QPageLayout::Orientation orientation);
+// Prints a drawing at its own size (pixels of twipsPerPixel twips), centred
+// on one page of the given orientation: paint draws it on a painter whose
+// units are the drawing's pixels, at the printer's resolution. False when
+// printing failed.
+bool PrintDrawing(QSizeF pixels, double twipsPerPixelX, double twipsPerPixelY, QPageLayout::Orientation orientation,
+                  const std::function<void(QPainter&)>& paint);

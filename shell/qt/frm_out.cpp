@@ -160,10 +160,13 @@ void FrmOut::Print()
     }
     // Each document gets the printer in its own default orientation, so the
     // landscape page of a wide area leaves the printer as it was. The image
-    // is as large as the character area.
+    // is as large as the character area; its drawing is painted again at
+    // the printer's resolution.
     const auto orientation =
         layout_.AreaWidth > layout_.AreaHeight ? QPageLayout::Landscape : QPageLayout::Portrait;
-    PrintPicture(area_->Surface().Image(), screen_.TwipsPerPixelX, screen_.TwipsPerPixelY, orientation);
+    const ImageSurface& surface = area_->Surface();
+    PrintDrawing(surface.Image().size(), screen_.TwipsPerPixelX, screen_.TwipsPerPixelY, orientation,
+                 [&surface](QPainter& painter) { surface.Redraw(painter); });
 }
 
 void FrmOut::Copy()

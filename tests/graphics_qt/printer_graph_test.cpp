@@ -4,6 +4,7 @@
 
 #include "graphics/velt_cls.h"
 #include "support/pdf_output.h"
+#include "support/printed_picture.h"
 #include "platform/qt/graph_window.h"
 #include "platform/qt/printer_access.h"
 #include "platform/qt/printer_graph_backend.h"
@@ -135,6 +136,39 @@ TEST_F(PrinterGraph, AWindowPictureIsCentredOnThePageAtItsOwnSize)
         EXPECT_NEAR(box.width(), std::min<double>(pictureWidth, page.width()), 1.5) << scale;
         EXPECT_NEAR(box.height(), std::min<double>(pictureHeight, page.height()), 1.5) << scale;
     }
+}
+
+// A window's graph is drawn again on the page in the window's pixels: its
+// hatches are as far apart and as thick as the window shows them, not as the
+// printer's dots, and its text comes out as text.
+TEST_F(PrinterGraph, AWindowGraphPrintsWithTheWindowsHatchesAndText)
+{
+    GraphWindow window;
+    VeltCls dev;
+    ASSERT_TRUE(dev.VeltGrStr(window, "LANDSCAPE", 1));
+    dev.VeltFillColor(0);
+    dev.VeltFillStyle(6);  // cross hatch
+    const QRect hatched(40, 40, 200, 120);
+    window.Path({{40, 40}, {240, 40}, {240, 160}, {40, 160}}, PathPaint::StrokeAndFill);
+    window.Text({40, 180}, "Tratteggio", {"Arial", 12}, 0);
+    ASSERT_TRUE(dev.VeltPrintScreen());
+    const QStringList files = PdfFiles();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(PdfText(files.front()).contains(QStringLiteral("Tratteggio")));
+    constexpr int kPageDpi = 4 * 96;
+    const QImage picture = window.Picture().convertToFormat(QImage::Format_RGB32);
+    const QImage printed = CentredPicture(RenderPdfPage(files.front(), kPageDpi), picture.size(), kPageDpi / 96.0);
+    QFile::remove(files.front());
+    const auto darkIn = [&](const QImage& image) {
+        int dark = 0;
+        for (int y = hatched.top() + 2; y < hatched.bottom() - 2; ++y)
+            for (int x = hatched.left() + 2; x < hatched.right() - 2; ++x)
+                dark += Dark(image, x, y);
+        return dark;
+    };
+    EXPECT_NEAR(darkIn(printed), darkIn(picture), darkIn(picture) * 0.2);
+    EXPECT_GT(DarkFoundIn(picture, printed), 0.99);
+    EXPECT_GT(DarkFoundIn(printed, picture), 0.99);
 }
 
 TEST_F(PrinterGraph, AGraphNeverEndedIsPrintedWhenTheNextOneStarts)

@@ -12,11 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "support/pdf_output.h"
+#include "support/printed_picture.h"
 #include "platform/qt/oem_text.h"
 #include "platform/qt/printer_access.h"
 #include "platform/qt/screen_metrics.h"
 #include "platform/qt/window_lock.h"
 #include "platform/window_rect.h"
+#include "state/cell_grid.h"
 
 namespace {
 
@@ -266,6 +268,52 @@ TEST_F(FrmOutPrint, ALongListingPrintsOnSeveralPagesInCodePage437)
     EXPECT_TRUE(text.contains(QStringLiteral("Riga 1 Densit\u00E0"))) << text.left(200).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Riga 150 Densit\u00E0")));
     EXPECT_EQ(text.count(QStringLiteral("Densit\u00E0")), 150) << "no line lost at a page break";
+}
+
+// A report that changes a figure hundreds of times, as a running fit does:
+// the background is painted over the figure's cells, line by line, and the
+// new figure printed there, the first time over a template printed with its
+// label.
+TEST_F(FrmOutPrint, ADrawingPrintsAsTextAndLinesWhereTheWindowShowsThem)
+{
+    out.OutShow(&caller, 12, 40, kListingButtons, "D", "");
+    DrawingSurface& form = out.Surface();
+    DrawCellFrame(grid, form, 1, 1, 12, 40, kFrameDouble, "Minimizzazione");
+    LocateCell(grid, form, 4, 3);
+    form.Print("Iter.    ####");
+    DrawCellFrame(grid, form, 6, 3, 10, 38, kFrameShadow, "");
+    LocateCell(grid, form, 8, 5);
+    form.Print("Densit\x85 \xE0 = 1.5");
+    const double py = form.PixelHeightTwips();
+    for (int iteration = 1; iteration <= 300; ++iteration) {
+        const std::string figure = std::to_string(1000 + iteration);
+        const double x1 = 11 * grid.CharW;
+        for (double y = 3 * grid.CharH + py / 2; y < 4 * grid.CharH; y += py)
+            form.Line(x1, y, x1 + 4 * grid.CharW, y, form.BackColor());
+        LocateCell(grid, form, 4, 12);
+        form.Print(figure);
+    }
+    out.CmdOut_Click(2);
+    const QImage picture = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+
+    out.CmdOut_Click(1);
+    const QStringList files = pdf.Files();
+    ASSERT_EQ(files.size(), 1);
+    const QByteArray bytes = FileBytes(files.front());
+    EXPECT_FALSE(bytes.contains("/Subtype /Image")) << "the drawing is drawn, not pasted as a picture";
+    const QString text = PdfText(files.front());
+    for (const QString& shown : {QStringLiteral("Minimizzazione"), QStringLiteral("Iter."),
+                                 QStringLiteral("Densit\u00E0 \u03B1 = 1.5")})
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("1300")), 1) << text.toStdString();
+    for (const char* hidden : {"1299", "####"})
+        EXPECT_FALSE(text.contains(QString::fromLatin1(hidden))) << hidden << ": painted over, not printed";
+
+    constexpr int kPageDpi = 4 * 96;
+    const QImage printed = CentredPicture(RenderPdfPage(files.front(), kPageDpi), picture.size(), kPageDpi / 96.0);
+    EXPECT_GT(DarkFoundIn(picture, printed), 0.99);
+    EXPECT_GT(DarkFoundIn(printed, picture), 0.99);
+    QFile::remove(files.front());
 }
 
 }  // namespace
