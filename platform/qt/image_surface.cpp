@@ -11,12 +11,44 @@ ImageSurface::ImageSurface(double twipsPerPixelX, double twipsPerPixelY, std::fu
     : twipsX_(twipsPerPixelX), twipsY_(twipsPerPixelY), onRefresh_(std::move(onRefresh))
 {
     image_ = ScreenImage(QSize(1, 1), twipsX_, twipsY_, ToQColor(back_));
+    metrics_ = QFontMetricsF(font_, &image_);
+}
+
+ImageSurface::~ImageSurface() = default;
+
+const QImage& ImageSurface::Image() const
+{
+    EndPainting();
+    return image_;
+}
+
+QPainter& ImageSurface::Painter()
+{
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setFont(font_);
+    }
+    return *painter_;
+}
+
+void ImageSurface::SetPen(const QColor& color, int width)
+{
+    QPainter& painter = Painter();
+    const QPen& pen = painter.pen();
+    if (pen.color() != color || pen.width() != width || pen.style() != Qt::SolidLine)
+        painter.setPen(QPen(color, width));
+}
+
+void ImageSurface::EndPainting() const
+{
+    painter_.reset();
 }
 
 void ImageSurface::Resize(QSize pixels)
 {
     if (pixels == image_.size() || pixels.isEmpty())
         return;
+    EndPainting();
     QImage grown = ScreenImage(pixels, twipsX_, twipsY_, ToQColor(back_));
     QPainter(&grown).drawImage(0, 0, image_);
     image_ = std::move(grown);
@@ -24,17 +56,18 @@ void ImageSurface::Resize(QSize pixels)
 
 double ImageSurface::TextWidth(const std::string& text) const
 {
-    return QFontMetricsF(font_, &image_).horizontalAdvance(OemToQString(text)) * twipsX_;
+    return metrics_.horizontalAdvance(OemToQString(text)) * twipsX_;
 }
 
 // One line of text: the height of the font, whatever the characters.
 double ImageSurface::TextHeight(const std::string&) const
 {
-    return QFontMetricsF(font_, &image_).height() * twipsY_;
+    return metrics_.height() * twipsY_;
 }
 
 void ImageSurface::Clear()
 {
+    EndPainting();
     image_.fill(ToQColor(back_));
     x_ = 0;
     y_ = 0;
@@ -43,24 +76,23 @@ void ImageSurface::Clear()
 void ImageSurface::SetFont(const FontSpec& font)
 {
     font_ = ToQFont(font);
+    metrics_ = QFontMetricsF(font_, &image_);
+    if (painter_)
+        painter_->setFont(font_);
 }
 
 void ImageSurface::Print(const std::string& text)
 {
     const QString shown = OemToQString(text);
-    QPainter painter(&image_);
-    painter.setFont(font_);
-    painter.setPen(ToQColor(fore_));
-    const QFontMetricsF metrics(font_, &image_);
-    painter.drawText(QPointF(x_ / twipsX_, y_ / twipsY_ + metrics.ascent()), shown);
-    x_ += metrics.horizontalAdvance(shown) * twipsX_;
+    SetPen(ToQColor(fore_), 1);
+    Painter().drawText(QPointF(x_ / twipsX_, y_ / twipsY_ + metrics_.ascent()), shown);
+    x_ += metrics_.horizontalAdvance(shown) * twipsX_;
 }
 
 void ImageSurface::Line(double x1, double y1, double x2, double y2, RgbColor color)
 {
-    QPainter painter(&image_);
-    painter.setPen(QPen(ToQColor(color), drawWidth_));
-    painter.drawLine(QPointF(x1 / twipsX_, y1 / twipsY_), QPointF(x2 / twipsX_, y2 / twipsY_));
+    SetPen(ToQColor(color), drawWidth_);
+    Painter().drawLine(QPointF(x1 / twipsX_, y1 / twipsY_), QPointF(x2 / twipsX_, y2 / twipsY_));
     x_ = x2;
     y_ = y2;
 }

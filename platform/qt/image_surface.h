@@ -1,9 +1,17 @@
 #pragma once
 // A drawing surface on a persistent image: what is drawn stays in the image
 // until it is cleared, whatever covers the window that shows it.
+//
+// One painter stays open on the image from one drawing to the next (a
+// report is hundreds of short texts and lines, and opening a painter costs
+// more than drawing one of them); it is closed whenever the image is read.
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <functional>
+#include <memory>
+
+class QPainter;
 
 #include "platform/drawing_surface.h"
 #include "platform/qt/qt_color.h"
@@ -12,8 +20,11 @@ class ImageSurface : public DrawingSurface {
 public:
     // onRefresh shows the image at once (the window that shows it).
     ImageSurface(double twipsPerPixelX, double twipsPerPixelY, std::function<void()> onRefresh = {});
+    ~ImageSurface() override;
+    ImageSurface(const ImageSurface&) = delete;
+    ImageSurface& operator=(const ImageSurface&) = delete;
 
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const;
     // A new size in pixels; what is drawn stays at its place, new parts take
     // the background colour.
     void Resize(QSize pixels);
@@ -40,11 +51,19 @@ public:
     void Refresh() override;
 
 private:
+    QPainter& Painter();
+    // The painter's pen, set only when it changes.
+    void SetPen(const QColor& color, int width);
+    void EndPainting() const;
+
     double twipsX_;
     double twipsY_;
     std::function<void()> onRefresh_;
     QImage image_;
+    mutable std::unique_ptr<QPainter> painter_;
     QFont font_;
+    // The metrics of the font on the image's resolution, which never changes.
+    QFontMetricsF metrics_{font_};
     RgbColor back_ = Rgb(255, 255, 255);
     RgbColor fore_ = Rgb(0, 0, 0);
     int drawWidth_ = 1;

@@ -5,6 +5,8 @@
 #include <QThread>
 #include <QWindow>
 
+#include "platform/qt/vector_state.h"
+
 namespace {
 
 constexpr qint64 kLongestWaitMs = 1000;
@@ -29,4 +31,5 @@ void PaintShownWindowNow(QWidget& window)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     window.repaint();
+    ClearUpperVectorState();
 }
