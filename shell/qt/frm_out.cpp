@@ -156,6 +156,10 @@ void FrmOut::ReleaseFromComputation()
         button->setEnabled(true);
     if (mainLock_)
         mainLock_->Release(this);
+    // A report that a failed computation closed gives its caller the focus
+    // once the caller is free again.
+    if (!isVisible() && caller_ && caller_->isEnabled())
+        caller_->activateWindow();
 }
 
 void FrmOut::CmdOut_Click(int index)

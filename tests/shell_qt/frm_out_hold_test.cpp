@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,11 @@ namespace {
 const FontSpec kText{"Courier New", 10, false, true};
 const FontSpec kSans{"Arial", 9, false, false};
 const std::vector<std::string> kPropagationButtons{"&Continua", "&Stampa", "Co&pia", "Salva &File"};
+
+class CallerWindow : public QWidget, public ProgramWindow {
+public:
+    std::optional<WindowRect> OuterRectTwips() const override { return std::nullopt; }
+};
 
 int EnabledButtons(const FrmOut& out)
 {
@@ -66,6 +73,25 @@ TEST(FrmOutHold, AComputationKeepsTheWindowOpenAndTheMainWindowDisabledUntilItsL
     out.CmdOut_Click(3);
     EXPECT_EQ(saves, 1);
     EXPECT_FALSE(out.isVisible());
+}
+
+TEST(FrmOutHold, AReportClosedByAFailedComputationGivesTheFocusBackWhenTheHoldEnds)
+{
+    CallerWindow main;
+    main.show();
+    WindowLock lock(&main);
+    CellGrid grid;
+    FrmOut out(grid, kText, kSans);
+    out.SetMainLock(&lock);
+    out.HoldForComputation();
+    out.OutShow(&main, 10, 50, kPropagationButtons, "T", "");
+    out.activateWindow();
+    QApplication::processEvents();
+    out.FrmOut_Exit();
+    out.ReleaseFromComputation();
+    QApplication::processEvents();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_EQ(QApplication::activeWindow(), &main);
 }
 
 }  // namespace
