@@ -8,6 +8,7 @@
 #include "analysis/fit_residuals.h"
 #include "analysis/min_sum_sq.h"
 #include "shell/message_box.h"
+#include "shell/output_window.h"
 #include "state/err_flag.h"
 #include "state/run_state.h"
 
@@ -71,6 +72,8 @@ bool FitPass(RunState& state, MessageBox& box, OutputWindow& out, const ProgramW
         for (std::size_t i = 0; i < n; ++i)
             par.ParErr[static_cast<std::size_t>(par.ParMap[i + 1])] = result.Err[i];
         panel.Results(result, par.ParVal, par.ParErr, lastPass);
+    } else {
+        panel.Finish();
     }
     // The evaluation limit ends a fit with its results; the panel's verdict
     // tells that it did not converge.
@@ -85,6 +88,7 @@ bool FitPass(RunState& state, MessageBox& box, OutputWindow& out, const ProgramW
 void FitDriver(RunState& state, MessageBox& box, OutputWindow& out, const ProgramWindow* caller,
                const ModelEvaluator& model)
 {
+    const OutputHold hold(out);
     state.ErrFlag = kErrOk;
     DataSet& data = state.Data;
     MinSumSqStore store(static_cast<std::size_t>(data.NDat), static_cast<std::size_t>(state.Par.NFree));

@@ -12,6 +12,10 @@
 // ParVal, says why in a message box, and leaves ErrFlag at -1; no second
 // pass follows it. DatDy stays the file's uncertainties; DatDyEff receives
 // the effective ones of a second pass.
+//
+// The fit runs to its end without returning to the event loop; it holds the
+// output window meanwhile (OutputHold), so its panel is painted as it goes
+// and no command of the user starts in the middle of it.
 #include "analysis/model_evaluator.h"
 
 class MessageBox;

@@ -1,7 +1,6 @@
 #include "analysis/fit_panel.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -34,15 +33,11 @@ int CorrelationPercent(double r)
 
 }  // namespace
 
-double FitPanel::SteadySeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 FitPanel::FitPanel(OutputWindow& out, const ProgramWindow* caller, CellGrid& grid, FitPanelContent content,
                    std::function<double()> seconds)
     : out_(out), caller_(caller), grid_(grid), content_(std::move(content)), seconds_(std::move(seconds)),
-      layout_(MakeFitPanelLayout(content_.FunText, content_.NameMaxLen, content_.NFree, content_.NPar))
+      layout_(MakeFitPanelLayout(content_.FunText, content_.NameMaxLen, content_.NFree, content_.NPar)),
+      pace_(seconds_)
 {
 }
 
@@ -61,6 +56,7 @@ void FitPanel::Open()
     Replace(5, h + 2, kChiLabel + FmtNumField(0, "#.####^^^^"));
     Replace(6, h + 2, kClLabel + FmtNumField(0, "###.####") + " %");
     start_ = seconds_();
+    form_->Refresh();
 }
 
 void FitPanel::DrawOpening()
@@ -106,19 +102,37 @@ void FitPanel::DrawTable()
     }
 }
 
+// A new start shows where the last one ended, at the pace of the updates.
 void FitPanel::StartPass()
 {
-    if (form_ != nullptr)
-        form_->Refresh();
+    if (lastPending_ && pace_.Due())
+        ShowLast();
 }
 
 void FitPanel::Update(int iteration, double sumSq, std::span<const double> x)
 {
     if (form_ == nullptr)
         return;
-    RunningFigures(iteration, sumSq);
-    for (std::size_t i = 0; i < x.size(); ++i)
-        Replace(11 + static_cast<int>(i), layout_.L + 6, FmtNumField(x[i], kValuePicture));
+    lastIteration_ = iteration;
+    lastSumSq_ = sumSq;
+    lastX_.assign(x.begin(), x.end());
+    lastPending_ = true;
+    if (pace_.Due())
+        ShowLast();
+}
+
+void FitPanel::Finish()
+{
+    if (lastPending_)
+        ShowLast();
+}
+
+void FitPanel::ShowLast()
+{
+    RunningFigures(lastIteration_, lastSumSq_);
+    for (std::size_t i = 0; i < lastX_.size(); ++i)
+        Replace(11 + static_cast<int>(i), layout_.L + 6, FmtNumField(lastX_[i], kValuePicture));
+    lastPending_ = false;
     form_->Refresh();
 }
 
@@ -149,6 +163,8 @@ void FitPanel::Results(const MinSumSqResult& result, const std::vector<double>& 
 {
     if (form_ == nullptr)
         return;
+    // The results replace whatever figures the pace held back.
+    lastPending_ = false;
     const int l = layout_.L;
     const int n = content_.NFree;
     for (int i = 1; i <= n; ++i) {

@@ -5,6 +5,11 @@
 // of freedom, confidence level, the free parameters) through FitProgress;
 // the driver writes the results and, on its last pass, the verdict.
 //
+// The fit runs without returning to the event loop, so the panel is shown
+// by repainting the window at once; the running figures are drawn and
+// repainted at most ten times a second, the first ones and the last ones
+// always.
+//
 // The output window prints text on a transparent background, so a figure
 // that replaces another first has its cells painted over in the window's
 // background colour.
@@ -15,6 +20,7 @@
 
 #include "analysis/fit_panel_layout.h"
 #include "analysis/fit_progress.h"
+#include "shell/refresh_pace.h"
 #include "state/cell_grid.h"
 
 class DrawingSurface;
@@ -42,12 +48,15 @@ public:
     FitPanel(OutputWindow& out, const ProgramWindow* caller, CellGrid& grid, FitPanelContent content,
              std::function<double()> seconds = SteadySeconds);
 
-    // Shows the output window and draws the empty panel; the elapsed time
+    // Shows the output window and paints the empty panel; the elapsed time
     // starts now.
     void Open();
 
     void StartPass() override;
     void Update(int iteration, double sumSq, std::span<const double> x) override;
+    // Paints the last figures of a fit that ends without results, when the
+    // pace held them back.
+    void Finish();
 
     // The fitted values, errors and correlations of the free parameters
     // (1-based values and errors by parameter index, as ParVal and ParErr)
@@ -58,14 +67,13 @@ public:
 
     const FitPanelLayout& Layout() const { return layout_; }
 
-    static double SteadySeconds();
-
 private:
     void DrawOpening();
     void DrawTable();
     void PrintAt(int row, int col, const std::string& text);
     void Replace(int row, int col, const std::string& text);
     void RunningFigures(int iteration, double sumSq);
+    void ShowLast();
 
     OutputWindow& out_;
     const ProgramWindow* caller_;
@@ -73,6 +81,12 @@ private:
     FitPanelContent content_;
     std::function<double()> seconds_;
     FitPanelLayout layout_;
+    RefreshPace pace_;
     DrawingSurface* form_ = nullptr;
     double start_ = 0;
+    // The figures of the last update, until they are painted.
+    bool lastPending_ = false;
+    int lastIteration_ = 0;
+    double lastSumSq_ = 0;
+    std::vector<double> lastX_;
 };

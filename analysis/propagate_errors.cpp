@@ -98,6 +98,7 @@ void Fail(RunState& state, ShellServices& services, const std::string& text)
 
 void PropagateErrors(RunState& state, ShellServices& services, const MainWindow& main)
 {
+    const OutputHold hold(services.Out);
     PropagationState& mc = state.Prop;
     ParSet& par = state.Par;
     mc.Rnd.ReseedFromClock();

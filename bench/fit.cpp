@@ -1,7 +1,9 @@
 // The fit of a damped oscillation A exp(-B x) sin(b x + c) to 1000 noisy
 // points, four free parameters: the minimiser alone (no panel) with the
-// model through its built-in forms and as a user function, the whole fit
-// with its panel drawn in the output window on the offscreen platform, and
+// model through its built-in forms and as a user function, the same with
+// its panel painted on the output window as it goes (against the minimiser
+// alone, what showing the progress costs), the whole fit with its panel
+// drawn in the output window on the offscreen platform, and
 // in the same run GSL's Levenberg-Marquardt on the same data from the same
 // start, its Jacobian by finite differences as the minimiser has none either.
 // The minimiser and GSL also fit the same curve sampled at 16383 points, the
@@ -12,12 +14,15 @@
 #include <gsl/gsl_vector.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "analysis/fit_driver.h"
+#include "analysis/fit_panel.h"
 #include "analysis/fit_progress.h"
 #include "analysis/fit_residuals.h"
 #include "analysis/min_sum_sq.h"
@@ -103,7 +108,16 @@ void CheckFit(benchmark::State& bench, const std::vector<double>& x, double sumS
     bench.counters["chi2"] = sumSq;
 }
 
-void Core(benchmark::State& bench, void (*useModel)(RunState&))
+// The panel of every fit, opened on the window before the fit starts.
+using ProgressFor = std::function<FitProgress&(RunState&)>;
+
+FitProgress& Quiet(RunState&)
+{
+    static NoFitProgress quiet;
+    return quiet;
+}
+
+void Core(benchmark::State& bench, void (*useModel)(RunState&), const ProgressFor& progressFor = Quiet)
 {
     const auto points = static_cast<int>(bench.range(0));
     RunState s = OscillationState(points);
@@ -114,7 +128,6 @@ void Core(benchmark::State& bench, void (*useModel)(RunState&))
         return EvalCurrentModel(st, x);
     };
     FitResiduals residuals(s, counted, s.Data.DatDy);
-    NoFitProgress quiet;
     std::vector<double> x;
     MinSumSqResult r;
     // Made once, as GSL's workspace is.
@@ -124,7 +137,7 @@ void Core(benchmark::State& bench, void (*useModel)(RunState&))
         std::vector<double> e;
         for (double v : kStart)
             e.push_back(std::fabs(v) / 100);
-        r = MinSumSq(residuals, static_cast<std::size_t>(points), x, e, 1000, 0.5, quiet, store);
+        r = MinSumSq(residuals, static_cast<std::size_t>(points), x, e, 1000, 0.5, progressFor(s), store);
         benchmark::DoNotOptimize(x.data());
     }
     bench.counters["evaluations"] =
@@ -143,6 +156,22 @@ void MinimiserUserFunction(benchmark::State& bench)
     Core(bench, UseUserFunction);
 }
 BENCHMARK(MinimiserUserFunction)->Arg(kPoints)->Arg(kMostPoints)->Unit(benchmark::kMillisecond);
+
+void MinimiserWithPanel(benchmark::State& bench)
+{
+    RunState shown;
+    shown.Grid = {120, 240};
+    FrmOut out(shown.Grid, shown.FntText, shown.FntSans);
+    std::optional<FitPanel> panel;
+    Core(bench, UseBuiltInForms, [&](RunState& s) -> FitProgress& {
+        panel.emplace(out, nullptr, shown.Grid,
+                      FitPanelContent{s.Mod.FunText, s.Par.ParNames, 1, s.Par.NPar, s.Par.NFree, s.Par.ParMap,
+                                      s.Par.ParVal, s.Data.NDat});
+        panel->Open();
+        return *panel;
+    });
+}
+BENCHMARK(MinimiserWithPanel)->Arg(kPoints)->Arg(kMostPoints)->Unit(benchmark::kMillisecond);
 
 class SilentBox : public MessageBox {
 public:

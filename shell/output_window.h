@@ -18,4 +18,23 @@ public:
     virtual void FrmOut_Exit() = 0;
     // The drawing area of drawing mode.
     virtual DrawingSurface& Surface() = 0;
+
+    // A computation that shows its progress here runs to its end without
+    // returning to the event loop. While it holds the window, the main
+    // window stays disabled and the window's own buttons do not act, so no
+    // command of the user starts in the middle of it.
+    virtual void HoldForComputation() {}
+    virtual void ReleaseFromComputation() {}
+};
+
+// Holds the output window for the lifetime of a computation.
+class OutputHold {
+public:
+    explicit OutputHold(OutputWindow& out) : out_(out) { out_.HoldForComputation(); }
+    ~OutputHold() { out_.ReleaseFromComputation(); }
+    OutputHold(const OutputHold&) = delete;
+    OutputHold& operator=(const OutputHold&) = delete;
+
+private:
+    OutputWindow& out_;
 };

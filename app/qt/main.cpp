@@ -55,6 +55,7 @@ int main(int argc, char** argv)
     ConnectFitMenu(window, state, services);
     ConnectGraphMenu(window, state, services);
     out.SetSaveFile([&] { return WriteMonteCarloDensity(state, box, &window); });
+    out.SetMainLock(&window.Lock());
     ReportPrintsIn(box, window);
     window.Form_Load();
     return app.exec();

@@ -3,10 +3,18 @@
 // until it is cleared, whatever covers the window that shows it. What is
 // drawn is also kept as marks, so that it can be painted again on a device
 // of another resolution (a printed page) as sharp as that device allows.
+//
+// One painter stays open on the image from one drawing to the next (a
+// report is hundreds of short texts and lines, and opening a painter costs
+// more than drawing one of them); it is closed whenever the image is read.
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <array>
 #include <functional>
+#include <memory>
+
+class QPainter;
 
 #include "platform/drawing_surface.h"
 #include "platform/qt/qt_color.h"
@@ -16,8 +24,11 @@ class ImageSurface : public DrawingSurface {
 public:
     // onRefresh shows the image at once (the window that shows it).
     ImageSurface(double twipsPerPixelX, double twipsPerPixelY, std::function<void()> onRefresh = {});
+    ~ImageSurface() override;
+    ImageSurface(const ImageSurface&) = delete;
+    ImageSurface& operator=(const ImageSurface&) = delete;
 
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const;
     // Paints the image's drawing again, on a painter whose units are the
     // image's pixels.
     void Redraw(QPainter& painter) const;
@@ -55,14 +66,21 @@ private:
         double InkBottom = 0;
     };
     void MeasureGlyphs();
+    QPainter& Painter();
+    // The painter's pen, set only when it changes.
+    void SetPen(const QColor& color, int width);
+    void EndPainting() const;
 
     double twipsX_;
     double twipsY_;
     std::function<void()> onRefresh_;
     QImage image_;
+    mutable std::unique_ptr<QPainter> painter_;
     SurfaceMarks marks_;
     FontSpec fontSpec_;
     QFont font_;
+    // The metrics of the font on the image's resolution, which never changes.
+    QFontMetricsF metrics_{font_};
     std::array<Glyph, 256> glyphs_{};
     RgbColor back_ = Rgb(255, 255, 255);
     RgbColor fore_ = Rgb(0, 0, 0);

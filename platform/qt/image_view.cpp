@@ -3,8 +3,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/qt/vector_state.h"
+
 ImageView::ImageView(double twipsPerPixelX, double twipsPerPixelY, QWidget* parent)
-    : QWidget(parent), surface_(twipsPerPixelX, twipsPerPixelY, [this] { repaint(); })
+    : QWidget(parent), surface_(twipsPerPixelX, twipsPerPixelY, [this] {
+          repaint();
+          ClearUpperVectorState();
+      })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

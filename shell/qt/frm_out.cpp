@@ -9,8 +9,10 @@
 #include "platform/qt/font_map.h"
 #include "platform/qt/image_view.h"
 #include "platform/qt/oem_text.h"
+#include "platform/qt/paint_now.h"
 #include "platform/qt/printer_access.h"
 #include "platform/qt/text_printer.h"
+#include "platform/qt/window_lock.h"
 
 namespace {
 
@@ -96,6 +98,9 @@ void FrmOut::OutShow(const ProgramWindow* CllFrm, int iRow, int iCol, const std:
     setEnabled(true);
     show();
     raise();
+    // A report drawn by a computation that does not return to the event
+    // loop must find the window on the screen.
+    PaintShownWindowNow(*this);
 }
 
 void FrmOut::PlaceButtons(const std::vector<std::string>& CmdCap)
@@ -110,7 +115,7 @@ void FrmOut::PlaceButtons(const std::vector<std::string>& CmdCap)
         button->setGeometry(TwipsToPixels(layout_.ButtonLeft[static_cast<std::size_t>(i)], tx),
                             TwipsToPixels(layout_.ButtonTop, ty), TwipsToPixels(layout_.ButtonWidth, tx),
                             TwipsToPixels(layout_.ButtonHeight, ty));
-        button->setEnabled(true);
+        button->setEnabled(!Held());
         button->show();
     }
 }
@@ -133,9 +138,33 @@ DrawingSurface& FrmOut::Surface()
     return area_->Surface();
 }
 
+void FrmOut::HoldForComputation()
+{
+    if (holds_++ > 0)
+        return;
+    if (mainLock_)
+        mainLock_->Take(this);
+    for (QPushButton* button : CmdOut_)
+        button->setEnabled(false);
+}
+
+void FrmOut::ReleaseFromComputation()
+{
+    if (holds_ == 0 || --holds_ > 0)
+        return;
+    for (QPushButton* button : CmdOut_)
+        button->setEnabled(true);
+    if (mainLock_)
+        mainLock_->Release(this);
+    // A report that a failed computation closed gives its caller the focus
+    // once the caller is free again.
+    if (!isVisible() && caller_ && caller_->isEnabled())
+        caller_->activateWindow();
+}
+
 void FrmOut::CmdOut_Click(int index)
 {
-    if (index < 0 || index >= static_cast<int>(CmdOut_.size()))
+    if (Held() || index < 0 || index >= static_cast<int>(CmdOut_.size()))
         return;
     const std::string caption = QStringToOem(CmdOut_[static_cast<std::size_t>(index)]->text());
     if (caption == "&Continua") {
@@ -180,9 +209,14 @@ void FrmOut::Copy()
 }
 
 // Closing through the frame is "&Continua": the caller gets its focus back
-// and the next report lays the same window out again.
+// and the next report lays the same window out again. A computation that
+// holds the window keeps it open until it ends.
 void FrmOut::closeEvent(QCloseEvent* event)
 {
+    if (Held()) {
+        event->ignore();
+        return;
+    }
     FrmOut_Exit();
     event->accept();
 }

@@ -18,6 +18,7 @@
 class ImageView;
 class QPlainTextEdit;
 class QPushButton;
+class WindowLock;
 
 class FrmOut : public QWidget, public OutputWindow {
 public:
@@ -37,6 +38,15 @@ public:
     // It returns false when the file was not written: the window then stays
     // open, so that the user can try again.
     void SetSaveFile(std::function<bool()> save) { saveFile_ = std::move(save); }
+    // The main window's lock, which a computation holding this window takes.
+    void SetMainLock(WindowLock* lock) { mainLock_ = lock; }
+
+    // A computation holds the window: the main window is disabled and the
+    // buttons show disabled and do not act, nor does closing the window,
+    // until the last hold is released.
+    void HoldForComputation() override;
+    void ReleaseFromComputation() override;
+    bool Held() const { return holds_ > 0; }
 
     bool TextMode() const { return layout_.TextMode; }
     QPlainTextEdit* TxtOut() const { return TxtOut_; }
@@ -64,4 +74,6 @@ private:
     int nCmd_ = 0;
     OutLayout layout_;
     std::function<bool()> saveFile_;
+    WindowLock* mainLock_ = nullptr;
+    int holds_ = 0;
 };

@@ -166,6 +166,8 @@ TEST(FitDriver, XUncertaintiesGiveASecondPassWithEffectiveUncertainties)
         EXPECT_NEAR(s.Data.DatDyEff[i], std::sqrt(std::pow(slope * dx[i - 1], 2) + 0.25), 1e-12) << i;
     }
     EXPECT_EQ(TextAt(run.out.surface, 5, 8), "Completata");
+    EXPECT_TRUE(run.out.Calls[0].Held && run.out.Calls[1].Held) << "both passes hold the window";
+    EXPECT_EQ(run.out.Holds, 0);
     // The second pass weighs with the effective uncertainties: its error of
     // b is larger than the first pass's.
     EXPECT_GT(s.Par.ParErr[1], first.Par.ParErr[1]);
@@ -226,6 +228,7 @@ TEST(FitDriver, AnAbandonedFitKeepsTheBestPointAndSaysWhy)
     EXPECT_EQ(run.box.Plain[0].Title, "ERRORE !");
     EXPECT_NE(run.box.Plain[0].Text.find("INTERROTTO"), std::string::npos);
     EXPECT_EQ(run.out.Calls.size(), 1u);  // no second pass
+    EXPECT_EQ(run.out.Holds, 0) << "released after the message";
     EXPECT_EQ(s.Par.ParVal[1], s.Par.FitPar[1]);
     EXPECT_EQ(s.Par.ParVal[2], s.Par.FitPar[2]);
     // The point kept is one the fit evaluated completely: no worse than the start.

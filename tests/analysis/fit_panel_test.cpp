@@ -255,6 +255,43 @@ TEST(FitPanel, ProgressShowsTheLevelInExponentFormBelowAThousandthOfAPercent)
     }
 }
 
+TEST(FitPanel, RunningFiguresArePaintedAtMostTenTimesASecondTheFirstAndTheLastAlways)
+{
+    DrawingOutputWindow out;
+    CellGrid grid = kGrid;
+    Clock clock;
+    FitPanel panel(out, nullptr, grid, LineContent(), clock.Fn());
+    panel.Open();
+    EXPECT_EQ(out.surface.RefreshCount(), 1) << "the empty panel shows before the fit evaluates";
+    const struct {
+        double at;  // seconds after the opening
+        int iteration;
+        const char* shown;  // the iteration figure afterwards
+        int refreshes;
+    } steps[] = {
+        {0.00, 1, "   1", 2},  // the first figures at once
+        {0.04, 2, "   1", 2},
+        {0.09, 3, "   1", 2},
+        {0.11, 4, "   4", 3},  // a tenth of a second after the last shown
+        {0.12, 5, "   4", 3},
+        {0.15, 6, "   4", 3},
+    };
+    for (const auto& step : steps) {
+        clock.now = 500 + step.at;
+        const std::vector<double> x{static_cast<double>(step.iteration), -1};
+        panel.Update(step.iteration, 3, x);
+        EXPECT_EQ(TextAt(out.surface, 6, 20), step.shown) << step.iteration;
+        EXPECT_EQ(out.surface.RefreshCount(), step.refreshes) << step.iteration;
+    }
+    // A fit that ends without results shows where it stopped.
+    panel.Finish();
+    EXPECT_EQ(TextAt(out.surface, 6, 20), "   6");
+    EXPECT_EQ(TextAt(out.surface, 11, 9), "0.600000E+01");
+    EXPECT_EQ(out.surface.RefreshCount(), 4);
+    panel.Finish();
+    EXPECT_EQ(out.surface.RefreshCount(), 4) << "nothing new to show";
+}
+
 TEST(FitPanel, AFigureIsPaintedOverBeforeItIsReplaced)
 {
     DrawingOutputWindow out;

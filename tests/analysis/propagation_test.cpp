@@ -377,6 +377,8 @@ TEST(PropagateErrors, ReportsLinearAndMonteCarloResultsAndRestoresTheValues)
     EXPECT_EQ(shown.Rows, 2 + 11);
     EXPECT_EQ(shown.Cols, 2 * 1 + 44);
     EXPECT_EQ(shown.Buttons, (std::vector<std::string>{"&Continua", "&Stampa", "Co&pia", "Salva &File"}));
+    EXPECT_TRUE(shown.Held) << "the run holds its window";
+    EXPECT_EQ(p.fakes.Out.Holds, 0);
     EXPECT_EQ(p.fakes.Out.Exits, 0);
     EXPECT_TRUE(p.fakes.Box.Plain.empty());
     EXPECT_EQ(p.state.ErrFlag, kErrOk);

@@ -119,7 +119,9 @@ TEST(SimulateData, PointsOnTheGridWithTheirUncertaintiesThenTheFit)
     }
     EXPECT_FALSE(s.state.Sim.SimDefaults);
     EXPECT_EQ(s.main.Refreshes, std::vector<std::string>{"SIMULA.DAT"});
-    EXPECT_FALSE(s.fakes.Out.Calls.empty()) << "the fit's report";
+    ASSERT_FALSE(s.fakes.Out.Calls.empty()) << "the fit's report";
+    EXPECT_TRUE(s.fakes.Out.Calls[0].Held) << "the fit holds its window";
+    EXPECT_EQ(s.fakes.Out.Holds, 0);
     // the truth comes back while the fit's values stay in FitPar
     EXPECT_EQ(s.state.Par.ParVal[1], -1);
     EXPECT_EQ(s.state.Par.ParVal[2], 5);

@@ -13,12 +13,13 @@ public:
         int Rows, Cols;
         std::vector<std::string> Buttons;
         std::string Caption;
+        bool Held;  // by a computation
     };
 
     void OutShow(const ProgramWindow*, int rows, int cols, const std::vector<std::string>& buttons,
                  const std::string& caption, const std::string&) override
     {
-        Calls.push_back({rows, cols, buttons, caption});
+        Calls.push_back({rows, cols, buttons, caption, Holds > 0});
         Rows = rows;
         Cols = cols;
         Buttons = buttons;
@@ -27,10 +28,13 @@ public:
     }
     void FrmOut_Exit() override {}
     DrawingSurface& Surface() override { return surface; }
+    void HoldForComputation() override { ++Holds; }
+    void ReleaseFromComputation() override { --Holds; }
 
     RecordingSurface surface{120, 240};
     std::vector<Shown> Calls;
     int Rows = 0, Cols = 0;
     std::vector<std::string> Buttons;
     std::string Caption;
+    int Holds = 0;  // of computations holding the window now
 };
