@@ -63,35 +63,6 @@ std::string FileOfLines(std::size_t lineBytes)
     return name;
 }
 
-long StatusKiB(const char* key)
-{
-    std::ifstream in("/proc/self/status");
-    std::string word;
-    while (in >> word) {
-        if (word == key) {
-            long kib = 0;
-            in >> kib;
-            return kib;
-        }
-    }
-    return 0;
-}
-
-// The high-water mark of the resident memory, reset to what is resident now.
-class PeakMemory {
-public:
-    PeakMemory()
-    {
-        std::ofstream("/proc/self/clear_refs") << "5";
-        start_ = StatusKiB("VmRSS:");
-    }
-    double AddedMiB() const { return (StatusKiB("VmHWM:") - start_) / 1024.0; }
-    double HeldMiB() const { return (StatusKiB("VmRSS:") - start_) / 1024.0; }
-
-private:
-    long start_;
-};
-
 struct EditorBench {
     EditorBench()
     {

@@ -88,33 +88,6 @@ const std::string& PointsFile()
     return file;
 }
 
-long StatusKiB(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == key) {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-    return 0;
-}
-
-// The high-water mark of the resident memory, reset to what is resident now.
-class PeakMemory {
-public:
-    PeakMemory()
-    {
-        std::ofstream("/proc/self/clear_refs") << "5";
-        start_ = StatusKiB("VmRSS:");
-    }
-    double AddedMiB() const { return (StatusKiB("VmHWM:") - start_) / 1024.0; }
-
-private:
-    long start_;
-};
-
 void BM_CheckAndReadCommentFile(benchmark::State& state)
 {
     const std::string& file = CommentFile();

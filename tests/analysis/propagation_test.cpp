@@ -252,7 +252,6 @@ TEST_F(DensityFile, ReadsBackAsData)
     EXPECT_TRUE(p.fakes.Box.Plain.empty());
     const std::string file = (dir / "Mon_Sim.DAT").string();
     EXPECT_EQ(p.state.Prop.McFile, file);
-    // The user learns where the file went, by its full name.
     ASSERT_EQ(p.fakes.Box.Calls.size(), 1u);
     EXPECT_EQ(p.fakes.Box.Calls[0].Msg, "Densita` Salvata nel File: " + file);
     EXPECT_EQ(p.fakes.Box.Calls[0].Caller, &p.main);

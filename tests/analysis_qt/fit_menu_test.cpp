@@ -9,6 +9,7 @@
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_services.h"
 #include "fakes/fake_sound.h"
+#include "line_fit_state.h"
 #include "shell/menu_tree.h"
 #include "shell/qt/frm_out.h"
 #include "shell/qt/torvan_window.h"
@@ -49,26 +50,7 @@ struct FitWindow : ::testing::Test {
     FitWindow()
     {
         ConnectFitMenu(main, state, services);
-        ResizeDataArrays(state.Data, 4);
-        state.Data.NDat = 4;
-        const double ys[] = {3.1, 4.9, 7.2, 8.8};
-        for (int i = 1; i <= 4; ++i) {
-            state.Data.DatX[i] = i;
-            state.Data.DatY[i] = ys[i - 1];
-            state.Data.DatDy[i] = 0.2;
-        }
-        state.DatOk = true;
-        state.Mod = {2, 1, 0, 0, "y = bx+c", "", "b*x+c", true};
-        ParSet& p = state.Par;
-        p.ParNames = "    y    x    b    c";
-        p.NPar = 2;
-        p.NFree = 2;
-        p.ParVal = {0, 1, 1};
-        p.ParErr = {0, 1, 1};
-        p.ParMap = {0, 1, 2, 0};
-        p.FitPar = {0, 1, 1, 0};
-        p.FitStep = {0, 0.01, 0.01, 0};
-        p.ParGiven = p.ParFree = true;
+        SetLineFit(state, {3.1, 4.9, 7.2, 8.8});
         watched = &main;
         main.show();
         main.Msg();

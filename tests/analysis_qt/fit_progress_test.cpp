@@ -17,6 +17,7 @@
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_services.h"
 #include "fakes/fake_sound.h"
+#include "line_fit_state.h"
 #include "platform/qt/image_surface.h"
 #include "shell/qt/frm_out.h"
 #include "shell/qt/torvan_window.h"
@@ -86,26 +87,10 @@ struct FitOnScreen : ::testing::Test {
     FitOnScreen()
     {
         out.SetMainLock(&main.Lock());
-        ResizeDataArrays(state.Data, kPoints);
-        state.Data.NDat = kPoints;
-        for (int i = 1; i <= kPoints; ++i) {
-            state.Data.DatX[i] = i;
-            state.Data.DatY[i] = 2 * i + 1 + 0.3 * std::sin(3.0 * i);
-            state.Data.DatDy[i] = 0.2;
-        }
-        state.DatOk = true;
-        state.Mod = {2, 1, 0, 0, "y = bx+c", "", "b*x+c", true};
-        ParSet& p = state.Par;
-        p.ParNames = "    y    x    b    c";
-        p.NPar = 2;
-        p.NFree = 2;
-        p.ParNameMaxLen = 1;
-        p.ParVal = {0, 1, 1};
-        p.ParErr = {0, 1, 1};
-        p.ParMap = {0, 1, 2, 0};
-        p.FitPar = {0, 1, 1, 0};
-        p.FitStep = {0, 0.01, 0.01, 0};
-        p.ParGiven = p.ParFree = true;
+        std::vector<double> ys;
+        for (int i = 1; i <= kPoints; ++i)
+            ys.push_back(2 * i + 1 + 0.3 * std::sin(3.0 * i));
+        SetLineFit(state, ys);
         // The output window opens centred on the main window, on the screen.
         main.setGeometry(200, 150, 800, 600);
         main.show();
