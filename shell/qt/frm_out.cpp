@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "platform/qt/discard_input.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/image_view.h"
 #include "platform/qt/oem_text.h"
@@ -152,6 +153,7 @@ void FrmOut::ReleaseFromComputation()
 {
     if (holds_ == 0 || --holds_ > 0)
         return;
+    DiscardQueuedUserInput();
     for (QPushButton* button : CmdOut_)
         button->setEnabled(true);
     if (mainLock_)

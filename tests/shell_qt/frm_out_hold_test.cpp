@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -92,6 +94,31 @@ TEST(FrmOutHold, AReportClosedByAFailedComputationGivesTheFocusBackWhenTheHoldEn
     QApplication::processEvents();
     EXPECT_TRUE(main.isEnabled());
     EXPECT_EQ(QApplication::activeWindow(), &main);
+}
+
+TEST(FrmOutHold, WhatTheUserDidDuringTheComputationIsDroppedWhenItEnds)
+{
+    QWidget main;
+    main.show();
+    WindowLock lock(&main);
+    CellGrid grid;
+    FrmOut out(grid, kText, kSans);
+    out.SetMainLock(&lock);
+    out.HoldForComputation();
+    out.OutShow(nullptr, 10, 50, kPropagationButtons, "T", "");
+    // Queued as the window system queues them while nothing reads its events.
+    QPushButton* continua = out.CmdOut()[0];
+    const QPointF centre = QRectF(continua->rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(continua, new QMouseEvent(type, centre, continua->mapToGlobal(centre),
+                                                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(&out, new QCloseEvent);
+    out.ReleaseFromComputation();
+    QApplication::processEvents();
+    EXPECT_TRUE(out.isVisible()) << "neither the click nor the close acts once the computation has ended";
+    EXPECT_EQ(EnabledButtons(out), 4);
+    continua->click();
+    EXPECT_FALSE(out.isVisible()) << "a click made afterwards acts";
 }
 
 }  // namespace
