@@ -32,14 +32,23 @@ int EnabledButtons(const FrmOut& out)
     return n;
 }
 
-TEST(FrmOutHold, AComputationKeepsTheWindowOpenAndTheMainWindowDisabledUntilItsLastHoldEnds)
-{
-    QWidget main;
-    main.show();
-    WindowLock lock(&main);
+// The output window over a shown main window whose lock it holds while a
+// computation runs.
+struct FrmOutHold : ::testing::Test {
+    CallerWindow main;
+    WindowLock lock{&main};
     CellGrid grid;
-    FrmOut out(grid, kText, kSans);
-    out.SetMainLock(&lock);
+    FrmOut out{grid, kText, kSans};
+
+    FrmOutHold()
+    {
+        main.show();
+        out.SetMainLock(&lock);
+    }
+};
+
+TEST_F(FrmOutHold, AComputationKeepsTheWindowOpenAndTheMainWindowDisabledUntilItsLastHoldEnds)
+{
     int saves = 0;
     out.SetSaveFile([&saves] { return ++saves > 0; });
     const struct {
@@ -77,14 +86,8 @@ TEST(FrmOutHold, AComputationKeepsTheWindowOpenAndTheMainWindowDisabledUntilItsL
     EXPECT_FALSE(out.isVisible());
 }
 
-TEST(FrmOutHold, AReportClosedByAFailedComputationGivesTheFocusBackWhenTheHoldEnds)
+TEST_F(FrmOutHold, AReportClosedByAFailedComputationGivesTheFocusBackWhenTheHoldEnds)
 {
-    CallerWindow main;
-    main.show();
-    WindowLock lock(&main);
-    CellGrid grid;
-    FrmOut out(grid, kText, kSans);
-    out.SetMainLock(&lock);
     out.HoldForComputation();
     out.OutShow(&main, 10, 50, kPropagationButtons, "T", "");
     out.activateWindow();
@@ -96,14 +99,8 @@ TEST(FrmOutHold, AReportClosedByAFailedComputationGivesTheFocusBackWhenTheHoldEn
     EXPECT_EQ(QApplication::activeWindow(), &main);
 }
 
-TEST(FrmOutHold, WhatTheUserDidDuringTheComputationIsDroppedWhenItEnds)
+TEST_F(FrmOutHold, WhatTheUserDidDuringTheComputationIsDroppedWhenItEnds)
 {
-    QWidget main;
-    main.show();
-    WindowLock lock(&main);
-    CellGrid grid;
-    FrmOut out(grid, kText, kSans);
-    out.SetMainLock(&lock);
     out.HoldForComputation();
     out.OutShow(nullptr, 10, 50, kPropagationButtons, "T", "");
     // Queued as the window system queues them while nothing reads its events.
