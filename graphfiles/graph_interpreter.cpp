@@ -428,9 +428,11 @@ GraphRunResult RunGraphLines(VeltCls& dev, const std::vector<std::string>& logic
     return run.Result();
 }
 
-std::optional<GraphRunResult> RunGraphLinesOfFile(VeltCls& dev, const std::string& file)
+std::optional<GraphRunResult> RunGraphLinesOfFile(VeltCls& dev, const std::string& file, ReadRefusal* refusal)
 {
     FileLineReader reader(file);
+    if (refusal)
+        *refusal = reader.File().Refusal();
     if (!reader.IsOpen())
         return std::nullopt;
     const auto slash = file.find_last_of("/\\");

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/readable_file.h"
+
 class VeltCls;
 
 struct GraphRunResult {
@@ -28,5 +30,6 @@ GraphRunResult RunGraphLines(VeltCls& dev, const std::vector<std::string>& logic
 
 // Runs the graph file on dev; relative data-file names are taken from the
 // file's own directory. Nothing when the file is not a regular file that
-// can be read.
-std::optional<GraphRunResult> RunGraphLinesOfFile(VeltCls& dev, const std::string& file);
+// can be read; refusal, when given, tells why it could not be opened.
+std::optional<GraphRunResult> RunGraphLinesOfFile(VeltCls& dev, const std::string& file,
+                                                  ReadRefusal* refusal = nullptr);

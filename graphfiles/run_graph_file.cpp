@@ -2,8 +2,6 @@
 
 #include "graphfiles/graph_interpreter.h"
 #include "graphics/velt_cls.h"
-#include "platform/oem_path.h"
-#include "platform/readable_file.h"
 #include "shell/message_box.h"
 #include "shell/output_window.h"
 #include "shell/read_refusal_text.h"
@@ -19,9 +17,8 @@ void Warn(MessageBox& box, const ProgramWindow& over, const std::string& text)
     WarnContinue(box, &over, kListingTitle, text);
 }
 
-std::string UnreadableText(const std::string& file)
+std::string UnreadableText(const std::string& file, ReadRefusal refusal)
 {
-    const ReadRefusal refusal = ReadableFile(OemPath(file)).Refusal();
     if (refusal == ReadRefusal::None || refusal == ReadRefusal::Missing || refusal == ReadRefusal::Failed)
         return "File Grafico NON Leggibile: " + file + "!";
     return "File Grafico " + file + " " + ReadRefusalText(refusal) + "!";
@@ -36,11 +33,12 @@ void RunGraphFile(RunState& state, ShellServices& services, const ProgramWindow&
     dev.VeltCaption = kGraphFileCaption;
     if (!dev.VeltGrStr(out, state.FigLandscape ? "LANDSCAPE" : "PORTRAIT", state.GraZoom[3]))
         return;
-    const auto result = RunGraphLinesOfFile(dev, file);
+    ReadRefusal refusal = ReadRefusal::None;
+    const auto result = RunGraphLinesOfFile(dev, file, &refusal);
     // A file removed or replaced by something else after it was chosen
-    // leaves an empty graph and says why, as far as the file tells it now.
+    // leaves an empty graph and says why.
     if (!result)
-        Warn(services.Box, over, UnreadableText(file));
+        Warn(services.Box, over, UnreadableText(file, refusal));
     else if (result->ErrorsFound && state.ShowErrList)
         services.Out.OutShow(&over, 25, 80, {"&Continua", "&Stampa", "Co&pia"}, kListingTitle, result->Listing);
     else if (result->ErrorsFound)

@@ -12,7 +12,8 @@
 namespace {
 
 // Reads a list or a value whose size the system gives first; the size is
-// asked again when the attribute grew in between (ERANGE).
+// asked again when the attribute grew in between (ERANGE). An empty one is
+// not asked for again: a second call with size 0 would only give its size.
 template <typename Get>
 std::optional<std::string> ReadSized(Get get)
 {
@@ -20,6 +21,8 @@ std::optional<std::string> ReadSized(Get get)
         const ssize_t size = get(nullptr, 0);
         if (size < 0)
             return std::nullopt;
+        if (size == 0)
+            return std::string();
         std::string bytes(static_cast<std::size_t>(size), '\0');
         const ssize_t got = get(bytes.data(), bytes.size());
         if (got >= 0) {

@@ -144,15 +144,17 @@ int CopyContent(int from, int to)
     }
 }
 
-// Syncs the directory so that the rename itself is on the disk. A file
-// system that cannot sync a directory still has the new file under its name.
-void SyncDirectory(const fs::path& directory)
+// Syncs the directory so that a name made or changed in it is on the disk;
+// 0, or the error number of a failed sync. A file system that cannot sync a
+// directory at all (EINVAL) counts as synced: it keeps its names as it can.
+int SyncDirectory(const fs::path& directory)
 {
     const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return;
-    ::fsync(fd);
+        return 0;
+    const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
     ::close(fd);
+    return error;
 }
 
 }  // namespace
@@ -293,7 +295,9 @@ FileWrite FileReplacement::RewriteInPlace()
     // its own name, before the file itself is touched.
     if (calls.Fsync(fd_) != 0)
         return Fail(FileWrite::WriteFailed, errno);
-    SyncDirectory(target_.parent_path());
+    // Only a copy whose name is on the disk may stand in for the file.
+    if (const int error = SyncDirectory(target_.parent_path()))
+        return Fail(FileWrite::WriteFailed, error);
     if (calls.Ftruncate(targetFd_, 0) != 0)
         return KeepRecoveryCopy(errno);
     if (const int error = CopyContent(fd_, targetFd_))

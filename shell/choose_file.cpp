@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "platform/oem_path.h"
-#include "platform/readable_file.h"
 #include "shell/file_dialog.h"
 #include "shell/message_box.h"
 #include "shell/path_words.h"
@@ -40,14 +38,6 @@ std::string KindFilter(const KindFiles& files)
 {
     const std::string pattern = files.Ext->empty() ? "*" : "*." + *files.Ext;
     return std::string("File ") + files.Name + " (" + pattern + ")";
-}
-
-// Whether the file can be read, tried by opening it: a folder, a FIFO or a
-// device is something, but no file to be read, and a file the user may not
-// read is there all the same.
-ReadRefusal FileRefusal(const std::string& file)
-{
-    return ReadableFile(OemPath(file)).Refusal();
 }
 
 bool AskToChooseAgain(MessageBox& box, const ProgramWindow* mainWindow, const KindFiles& files,
@@ -98,7 +88,7 @@ void ChooseFile(RunState& state, FileDialog& dialog, MessageBox& box, const Prog
             file = *chosen;
             return;
         }
-        const ReadRefusal refusal = FileRefusal(*chosen);
+        const ReadRefusal refusal = ReadRefusalOf(*chosen);
         if (refusal == ReadRefusal::None) {
             file = *chosen;
             std::string dir, name, ext;

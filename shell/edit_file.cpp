@@ -78,14 +78,7 @@ void TellRefused(RunState& state, MessageBox& box, const MainWindow& main, const
                  const EdiFileReader& reader)
 {
     state.ErrFlag = reader.ErrorNumber() != 0 ? reader.ErrorNumber() : kErrFail;
-    MsgCall call;
-    call.Caller = &main;
-    call.Title = EdiTitle(kind);
-    call.Msg = "FILE " + EdiKindWord(kind) + " " + file + RefusalReason(reader);
-    call.IconNumber = kIconExclamation;
-    call.CmdCap = {"&Continua"};
-    call.CloseAnswer = 1;
-    box.GetMsg(call);
+    WarnContinue(box, &main, EdiTitle(kind), "FILE " + EdiKindWord(kind) + " " + file + RefusalReason(reader));
 }
 
 void ShowEditor(RunState& state, EditorWindow& editor, const EdiSession& session, std::string text)

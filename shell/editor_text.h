@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_lines.h"
+
 // The largest file that the text box edits.
 constexpr std::uintmax_t kTextBoxMaxBytes = 40000;
 // The largest file that the editor opens at all: the edit area holds the
@@ -19,7 +21,7 @@ constexpr std::uintmax_t kEditorMaxBytes = 16 * 1024 * 1024;
 // The longest line that the editor opens. The edit area lays out a line as
 // a whole whenever it comes into view, in a time that grows faster than its
 // length; no reader of the program takes a longer line either.
-constexpr std::size_t kEditorMaxLineBytes = 32767;
+constexpr std::size_t kEditorMaxLineBytes = kMaxLineBytes;
 
 enum class EdiArea {
     TextBox,    // files of up to kTextBoxMaxBytes, in the text font

@@ -1,5 +1,7 @@
 #include "shell/read_refusal_text.h"
 
+#include "platform/oem_path.h"
+
 std::string ReadRefusalText(ReadRefusal refusal)
 {
     switch (refusal) {
@@ -15,4 +17,9 @@ std::string ReadRefusalText(ReadRefusal refusal)
         break;
     }
     return "NON Puo` Essere Letto";
+}
+
+ReadRefusal ReadRefusalOf(const std::string& file)
+{
+    return ReadableFile(OemPath(file)).Refusal();
 }
