@@ -324,13 +324,13 @@ void FrmEdi::keyPressEvent(QKeyEvent* event)
     }
     if (FraIns_->isVisible())
         LblChr_Click(kPanelCells - 1);
-    else if (!mayLeave_ || mayLeave_())
-        Close();
+    else
+        close();
 }
 
-// Closing through the frame leaves like "&Rinuncia e Esci", so the main
-// window is never left disabled; with unsaved changes only after the user
-// agreed. At the end of the program the editor has already been asked and
+// Closing through the frame (or with Escape) leaves like "&Rinuncia e
+// Esci", so the main window is never left disabled; with unsaved changes
+// only after the user agreed. At the end of the program the editor has already been asked and
 // closed, and the main window's closing of every window asks nothing more.
 void FrmEdi::closeEvent(QCloseEvent* event)
 {

@@ -100,8 +100,10 @@ void FrmOut::OutShow(const ProgramWindow* CllFrm, int iRow, int iCol, const std:
     show();
     raise();
     // A report drawn by a computation that does not return to the event
-    // loop must find the window on the screen.
-    PaintShownWindowNow(*this);
+    // loop must find the window on the screen; any other report is painted
+    // when its handler returns there.
+    if (Held())
+        PaintShownWindowNow(*this);
 }
 
 void FrmOut::PlaceButtons(const std::vector<std::string>& CmdCap)
@@ -127,9 +129,14 @@ void FrmOut::FrmOut_Exit()
     hide();
     for (int i = 0; i < nCmd_; ++i)
         CmdOut_[static_cast<std::size_t>(i)]->hide();
-    // The output window never disables its caller, so it has nothing to give
-    // back: a caller that another window (editor, dialog, a running fit)
-    // holds disabled stays so, and only an enabled caller takes the focus.
+    ReturnFocus();
+}
+
+// The output window never disables its caller, so it has nothing to give
+// back: a caller that another window (editor, dialog, a running fit) holds
+// disabled stays so, and only an enabled caller takes the focus.
+void FrmOut::ReturnFocus()
+{
     if (caller_ && caller_->isEnabled())
         caller_->activateWindow();
 }
@@ -160,8 +167,8 @@ void FrmOut::ReleaseFromComputation()
         mainLock_->Release(this);
     // A report that a failed computation closed gives its caller the focus
     // once the caller is free again.
-    if (!isVisible() && caller_ && caller_->isEnabled())
-        caller_->activateWindow();
+    if (!isVisible())
+        ReturnFocus();
 }
 
 void FrmOut::CmdOut_Click(int index)

@@ -57,6 +57,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ReturnFocus();
     QPushButton* CmdOutElement(int index);
     void PlaceButtons(const std::vector<std::string>& CmdCap);
     void Print();
