@@ -68,7 +68,7 @@ bool ReadDataFile(RunState& state, const std::string& file, const DataFileCheck&
         }
     }
     // A file rewritten in its place while it was read shows it in its size
-    // or time even where the points read happen to be as many.
+    // or times even where the points read happen to be as many.
     FileIdentity now;
     if (p != n || reader.Failed() || !reader.File().CurrentIdentity(now) || !(now == check.Identity))
         return false;

@@ -9,8 +9,8 @@ struct RunState;
 // are re-dimensioned for the new points.
 //
 // The file read must be the file checked: the same file in the same state
-// (device, inode, size and modification time) when it is opened and when
-// its points have been read, giving the same number of points. Otherwise
+// (device, inode, size, modification and change times) when it is opened
+// and when its points have been read, giving the same number of points. Otherwise
 // the reading is refused and false returned, with the data set and the
 // curve exactly as they were.
 bool ReadDataFile(RunState& state, const std::string& file, const DataFileCheck& check);

@@ -9,7 +9,12 @@ namespace {
 
 FileIdentity IdentityOf(const struct stat& st)
 {
-    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+bool SameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
 ReadRefusal RefusalOfOpen(int errorNumber)
@@ -34,7 +39,7 @@ ReadRefusal RefusalOfOpen(int errorNumber)
 bool FileIdentity::operator==(const FileIdentity& other) const
 {
     return Device == other.Device && Inode == other.Inode && Size == other.Size &&
-           Modified.tv_sec == other.Modified.tv_sec && Modified.tv_nsec == other.Modified.tv_nsec;
+           SameTime(Modified, other.Modified) && SameTime(Changed, other.Changed);
 }
 
 ReadableFile::ReadableFile(const std::filesystem::path& path)

@@ -20,11 +20,15 @@ enum class ReadRefusal {
 
 // What tells one file from another, and one state of a file from a later
 // one: a file rewritten, cut or put in its place differs in one of them.
+// The modification time can be set back by anyone who may write the file
+// (touch -m -d); the change time cannot, so a rewrite that kept the size
+// and put the old modification time back still shows there.
 struct FileIdentity {
     dev_t Device = 0;
     ino_t Inode = 0;
     off_t Size = 0;
     timespec Modified{};
+    timespec Changed{};
 
     bool operator==(const FileIdentity& other) const;
 };

@@ -5,10 +5,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analysis/check_data_file.h"
@@ -119,6 +121,26 @@ void Write(const std::string& file, const std::string& text)
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
+// Writes text over the file's own bytes and sets its modification time back,
+// as touch -m -d would. The change time is the system's: it moves on with
+// the write and with the setting of the time, but only at the clock's coarse
+// tick, so the time is set back until the change time shows a tick later.
+void RewriteInPlaceKeepingTime(const std::string& file, const std::string& text)
+{
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    std::fstream(file, std::ios::binary | std::ios::in | std::ios::out) << text;
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    for (struct stat after {};;) {
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        ASSERT_EQ(after.st_size, before.st_size);
+        if (after.st_ctim.tv_sec != before.st_ctim.tv_sec || after.st_ctim.tv_nsec != before.st_ctim.tv_nsec)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 // The reading must find the file that the check found. Whatever happened to
 // it in between, a refused reading leaves the data set as it was.
 TEST(ReadDataFile, FileChangedAfterTheCheckIsRefusedAndChangesNothing)
@@ -149,16 +171,21 @@ TEST(ReadDataFile, FileChangedAfterTheCheckIsRefusedAndChangesNothing)
              std::filesystem::rename(file + ".new", file);
          },
          false},
-        // Same inode, size and time: only the number of points tells.
+        // Same inode, size and modification time: the number of points
+        // tells, and so does the change time.
         {"one point spoilt in place, time put back",
          [&](const std::string& file) {
-             struct stat before {};
-             ASSERT_EQ(::stat(file.c_str(), &before), 0);
              std::string spoilt = points13;
              spoilt[spoilt.size() - 3] = 'x';
-             std::fstream(file, std::ios::binary | std::ios::in | std::ios::out) << spoilt;
-             const timespec times[2] = {before.st_atim, before.st_mtim};
-             ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+             RewriteInPlaceKeepingTime(file, spoilt);
+         },
+         false},
+        // As many good points as before: only the change time tells.
+        {"one value changed in place, time put back",
+         [&](const std::string& file) {
+             std::string changed = points13;
+             changed[changed.size() - 5] = '7';  // 113 becomes 117
+             RewriteInPlaceKeepingTime(file, changed);
          },
          false},
     };

@@ -99,8 +99,11 @@ TEST(ReadableFile, IdentityChangesWithTheFileAndNotWithItsName)
     std::ofstream(other, std::ios::binary) << "54321";
     fs::rename(other, path);
     EXPECT_FALSE(ReadableFile(path).Identity() == file.Identity());
+    // The open file is still the old one, which only lost its name (and so
+    // may show a later change time).
     ASSERT_TRUE(file.CurrentIdentity(now));
-    EXPECT_TRUE(now == file.Identity());  // the open file is still the old one
+    EXPECT_EQ(now.Inode, file.Identity().Inode);
+    EXPECT_EQ(now.Size, 5);
 
     const ReadableFile replaced(path);
     ASSERT_EQ(::truncate(path.c_str(), 2), 0);
