@@ -25,12 +25,13 @@ constexpr std::size_t kCopyPiece = 64 * 1024;
 // refuses to be written or a disk that is full.
 bool IsBadNameError(int error)
 {
-    return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP || error == EISDIR ||
-           error == EINVAL;
+    return error == ENOENT || error == ENOTDIR || error == ELOOP || error == EISDIR || error == EINVAL;
 }
 
 FileWrite OpenFailure(int error)
 {
+    if (error == ENAMETOOLONG)
+        return FileWrite::NameTooLong;
     return IsBadNameError(error) ? FileWrite::BadName : FileWrite::WriteFailed;
 }
 

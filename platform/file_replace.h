@@ -34,7 +34,8 @@
 
 enum class FileWrite {
     Ok,
-    BadName,            // no file can have this name: none given, a missing folder, a name too long
+    BadName,            // no file can have this name: none given, a missing folder
+    NameTooLong,        // the name, or a folder of it, is longer than the system allows
     NotRegular,         // a folder, device or FIFO, or a link that the caller does not follow
     WriteProtected,     // the file exists and the user may not write it
     FolderNotWritable,  // the user may not write the file's folder, so no temporary can be made there

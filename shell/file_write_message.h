@@ -7,5 +7,8 @@
 #include "platform/file_bytes.h"
 
 // The message for a write of file (its name in code page 437) that ended in
-// status; a name that can be no file gets the caller's own message.
+// status: something under the name that is no file, a name longer than the
+// system allows, a file or folder the user may not write, a rewrite cut
+// short or a write that failed. A name that can be no file at all (BadName)
+// gets the caller's own message.
 std::string FileWriteMessage(const std::string& file, FileWrite status, const FileWriteReport& report);

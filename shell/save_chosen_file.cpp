@@ -31,8 +31,11 @@ int Ask(MessageBox& box, const MainWindow& main, const std::string& title, const
 SaveNext SaveChosenFile(MessageBox& box, const MainWindow& main, const std::string& title, const std::string& file,
                         const std::function<FileWrite(FileWriteReport&)>& write)
 {
+    // Only a file can be overwritten: a folder, a FIFO or a device under the
+    // name is refused by the write, with its reason, without a question
+    // whose "&Si" could do nothing.
     std::error_code ec;
-    if (std::filesystem::exists(OemPath(file), ec)) {
+    if (std::filesystem::is_regular_file(OemPath(file), ec)) {
         const int answer = Ask(box, main, title, "FILE " + file + " gia` Esistente: Sovrascrivo?", kIconQuestion,
                                {"&Si", "&No", "&Continua"});
         if (answer == 2)
@@ -44,13 +47,16 @@ SaveNext SaveChosenFile(MessageBox& box, const MainWindow& main, const std::stri
     const FileWrite result = write(report);
     if (result == FileWrite::Ok)
         return SaveNext::Done;
-    // Only a name that can be no file is called a wrong name; a file or a
-    // folder that refuses to be written, a full disk or a failed rename is
-    // said as what it is.
-    const bool badName = result == FileWrite::BadName || result == FileWrite::NotRegular;
-    const std::string text =
-        badName ? "Specificazione File: " + file + " ERRATA!" : FileWriteMessage(file, result, report);
-    const int icon = badName ? kIconQuestion : kIconExclamation;
+    // Only a name that can be no file is called a wrong name; what is under
+    // the name, a name too long, a file or a folder that refuses to be
+    // written, a full disk or a failed rename is said as what it is. The
+    // faults of the name itself keep the question icon of a name to be
+    // chosen again.
+    const std::string text = result == FileWrite::BadName ? "Specificazione File: " + file + " ERRATA!"
+                                                          : FileWriteMessage(file, result, report);
+    const bool nameFault =
+        result == FileWrite::BadName || result == FileWrite::NotRegular || result == FileWrite::NameTooLong;
+    const int icon = nameFault ? kIconQuestion : kIconExclamation;
     return Ask(box, main, title, text, icon, {"&Riprova", "&Continua"}) == 1 ? SaveNext::ChooseAgain
                                                                              : SaveNext::Done;
 }

@@ -4,7 +4,8 @@
 // failure. The writing replaces the file as a whole or not at all, so a
 // failure leaves the old file as it was (or, for a file rewritten in place, a
 // whole recovery copy), and the message says which it was: a name that can be
-// no file, a file or folder the user may not write, or a write that did not
+// no file, something under the name that is not a regular file, a name too
+// long, a file or folder the user may not write, or a write that did not
 // succeed.
 #include <functional>
 #include <string>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -210,23 +212,62 @@ TEST_F(SaveCommandTest, AFileCutWhileRewrittenInPlaceNamesItsRecoveryCopy)
     EXPECT_EQ(Contents(copy), DataFileText(state.Data));
 }
 
-TEST_F(SaveCommandTest, ADeviceIsNoFileToSaveInto)
+// Nothing but a file can be overwritten: no question whose "&Si" could do
+// nothing, the reason the readers give, and the thing left as it was.
+TEST_F(SaveCommandTest, WhatIsNoRegularFileIsNamedWithoutAskingToOverwrite)
 {
-    if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "no full device";
+    const fs::path folder = dir / "cartella.dat";
+    fs::create_directory(folder);
+    const fs::path fifo = dir / "coda.dat";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     // A data file's name for the full device ("/dev/full" itself would be
     // saved as /dev/full.DAT).
-    const fs::path full = dir / "pieno.dat";
-    fs::create_symlink("/dev/full", full);
-    dialog.Answers.push_back(full.string());
-    box.Answers = {kSi};
-    Save();
-    ASSERT_EQ(box.Calls.size(), 2u);
-    EXPECT_EQ(box.Calls[1].Msg, "Specificazione File: " + full.string() + " ERRATA!");
-    EXPECT_EQ(box.Calls[1].CmdCap, (std::vector<std::string>{"&Riprova", "&Continua"}));
-    EXPECT_EQ(state.ErrFlag, 0);
-    EXPECT_TRUE(fs::is_symlink(full));
-    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    const fs::path device = dir / "pieno.dat";
+    fs::create_symlink("/dev/full", device);
+    const std::vector<std::string> before = Names(dir);
+    for (const fs::path& target : {folder, fifo, device}) {
+        dialog.Answers = {target.string()};
+        box.Calls.clear();
+        box.Answers = {kContinua};
+        Save();
+        ASSERT_EQ(box.Calls.size(), 1u) << target;
+        EXPECT_EQ(box.Calls[0].Msg, "File: " + target.string() + " NON e` un File Regolare: NON Scritto!");
+        EXPECT_EQ(box.Calls[0].Title, "TORVAN: Salva con Nome File Dati");
+        EXPECT_EQ(box.Calls[0].IconNumber, kIconQuestion);
+        EXPECT_EQ(box.Calls[0].CmdCap, (std::vector<std::string>{"&Riprova", "&Continua"}));
+        EXPECT_EQ(state.ErrFlag, 0);
+    }
+    EXPECT_EQ(Names(dir), before);
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(device));
+}
+
+// The system takes 255 bytes a part of a name and 4095 in all: a longer
+// name is named as too long, not as a wrong name.
+TEST_F(SaveCommandTest, ANameLongerThanTheSystemAllowsIsNamedAsTooLong)
+{
+    std::string longInAll = dir.string();
+    while (longInAll.size() < 4096)
+        longInAll += "/" + std::string(200, 'p');
+    const struct {
+        std::string File;
+        const char* Limit;
+    } cases[] = {
+        {(dir / (std::string(252, 'n') + ".dat")).string(), "una Parte ha piu` di 255 Caratteri"},
+        {(dir / std::string(256, 'c') / "dati.dat").string(), "una Parte ha piu` di 255 Caratteri"},
+        {longInAll + "/dati.dat", "piu` di 4095 Caratteri"},
+    };
+    for (const auto& c : cases) {
+        dialog.Answers = {c.File};
+        box.Calls.clear();
+        box.Answers = {kContinua};
+        Save();
+        ASSERT_EQ(box.Calls.size(), 1u) << c.File.size();
+        EXPECT_EQ(box.Calls[0].Msg, "Nome File: " + c.File + " Troppo Lungo (" + c.Limit + "): NON Scritto!");
+        EXPECT_EQ(box.Calls[0].IconNumber, kIconQuestion);
+    }
+    EXPECT_TRUE(Names(dir).empty());
 }
 
 TEST_F(SaveCommandTest, NameIsOpenedAsChosen)

@@ -191,7 +191,7 @@ TEST_F(FileKeepTest, NamesAsLongAsTheSystemAllowsAreSaved)
         EXPECT_EQ(Names(dir), std::vector<std::string>{file.filename().string()}) << length;
         fs::remove(file);
     }
-    EXPECT_EQ(WriteFileBytes((dir / (std::string(252, 'n') + ".dat")).string(), kNew), FileWrite::BadName);
+    EXPECT_EQ(WriteFileBytes((dir / (std::string(252, 'n') + ".dat")).string(), kNew), FileWrite::NameTooLong);
 }
 
 }  // namespace

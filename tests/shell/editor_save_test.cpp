@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -145,18 +147,34 @@ TEST_F(EditorSaveTest, AnUnmappableCharacterKeepsTheOldFileAndTheText)
 
 TEST_F(EditorSaveTest, AFailedWriteKeepsTheOldFileIsReportedAndNothingIsChecked)
 {
+    const std::string fifo = (root / "coda.dat").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string longName = (root / (std::string(252, 'n') + ".dat")).string();
+    const auto failed = [](const std::string& file) { return "Scrittura del File: " + file + " NON Riuscita!"; };
+    const auto notRegular = [](const std::string& file) {
+        return "File: " + file + " NON e` un File Regolare: NON Scritto!";
+    };
     const struct {
         const char* Name;
         std::string File;
         std::optional<WriteStep> Fails;
         int Error;
+        std::string Msg;
     } cases[] = {
-        {"vanished directory", (root / "sparita" / "x.dat").string(), std::nullopt, 0},
-        {"device", "/dev/full", std::nullopt, 0},
-        {"read-only folder", (root / "vecchio.dat").string(), WriteStep::Open, EACCES},
-        {"full disk", (root / "vecchio.dat").string(), WriteStep::Write, ENOSPC},
-        {"failing device", (root / "vecchio.dat").string(), WriteStep::Fsync, EIO},
-        {"refused rename", (root / "vecchio.dat").string(), WriteStep::Rename, EXDEV},
+        {"vanished directory", (root / "sparita" / "x.dat").string(), std::nullopt, 0,
+         failed((root / "sparita" / "x.dat").string())},
+        {"device", "/dev/full", std::nullopt, 0, notRegular("/dev/full")},
+        {"FIFO", fifo, std::nullopt, 0, notRegular(fifo)},
+        {"name too long", longName, std::nullopt, 0,
+         "Nome File: " + longName + " Troppo Lungo (una Parte ha piu` di 255 Caratteri): NON Scritto!"},
+        {"read-only folder", (root / "vecchio.dat").string(), WriteStep::Open, EACCES,
+         failed((root / "vecchio.dat").string())},
+        {"full disk", (root / "vecchio.dat").string(), WriteStep::Write, ENOSPC,
+         failed((root / "vecchio.dat").string())},
+        {"failing device", (root / "vecchio.dat").string(), WriteStep::Fsync, EIO,
+         failed((root / "vecchio.dat").string())},
+        {"refused rename", (root / "vecchio.dat").string(), WriteStep::Rename, EXDEV,
+         failed((root / "vecchio.dat").string())},
     };
     for (const auto& c : cases) {
         box.Calls.clear();
@@ -179,11 +197,10 @@ TEST_F(EditorSaveTest, AFailedWriteKeepsTheOldFileIsReportedAndNothingIsChecked)
         EXPECT_NE(state.ErrFlag, kErrOk) << c.Name;
         ASSERT_EQ(box.Calls.size(), 1u) << c.Name;
         EXPECT_EQ(box.Calls[0].CmdCap, std::vector<std::string>{"&Continua Modifica"}) << c.Name;
-        EXPECT_EQ(box.Calls[0].Msg.substr(0, box.Calls[0].Msg.find('\r')),
-                  "Scrittura del File: " + c.File + " NON Riuscita!")
-            << c.Name;
+        EXPECT_EQ(box.Calls[0].Msg.substr(0, box.Calls[0].Msg.find('\r')), c.Msg) << c.Name;
         EXPECT_TRUE(out.Calls.empty()) << c.Name;
     }
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 TEST_F(EditorSaveTest, AFunctionFileIsCheckedByCompilingItsFunctions)
