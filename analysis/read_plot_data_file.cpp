@@ -108,13 +108,12 @@ int CountOfLine(std::string_view line, bool& hasDx, int& errFlag)
     return static_cast<int>(count);
 }
 
-// A file the user may not read, or something that is no file, is named for
-// what it is; any other failure is the file's fault.
+// A file that is not there, that the user may not read, or something that
+// is no file, is named for what it is; a file that was read and failed is
+// the file's fault.
 std::string FaultWord(ReadRefusal refusal)
 {
-    if (refusal == ReadRefusal::NoPermission || refusal == ReadRefusal::NotRegular)
-        return ReadRefusalText(refusal);
-    return "Errato";
+    return refusal == ReadRefusal::None ? "Errato" : ReadRefusalText(refusal);
 }
 
 }  // namespace

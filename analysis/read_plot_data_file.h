@@ -18,6 +18,7 @@ struct DataSet;
 // Reads file into data: legends, x-uncertainty flag, count and, when the
 // count is not 0, the points. A file that cannot be read leaves the legends
 // and the arrays as they were, with no points. fault, when given, receives
-// the word for a failed reading: "Errato", or, for a file the user may not
-// read or something that is no file, what it is.
+// the words for a failed reading: "Errato" for a file that is there and
+// wrong, or, for a file that is missing, that the user may not read or that
+// is no file, what it is ("NON Esiste", ...).
 int ReadPlotDataFile(DataSet& data, const std::string& file, std::string* fault = nullptr);

@@ -103,17 +103,20 @@ TEST(ReadPlotDataFile, MissingFileOrNoPointsLeavesTheArrays)
 }
 
 // The data commands of graph files name what keeps a file from being read:
-// something that is no file is not a faulty data file.
+// a missing file or something that is no file is not a faulty data file.
 TEST(ReadPlotDataFile, FaultNamesWhatStandsAtTheName)
 {
     const auto dir = FreshTestDir("plot_");
     const std::string fifo = (dir / "fifo.dat").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string empty = (dir / "vuoto.dat").string();
+    std::ofstream(empty, std::ios::binary) << "% solo un commento\r\n";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {fifo, "NON e` un File Regolare"},
         {dir.string(), "NON e` un File Regolare"},
         {"/dev/null", "NON e` un File Regolare"},
-        {Fixture("no_such_file.dat"), "Errato"},
+        {Fixture("no_such_file.dat"), "NON Esiste"},
+        {empty, "Errato"},
     };
     for (const auto& [file, fault] : cases) {
         DataSet d = WithData();

@@ -175,7 +175,7 @@ TEST_F(GraphRunTest, EveryLineThatCannotRunIsListedAndTheRunGoesOn)
               "*** Parametri di LINEA Errati\r\n"
               "*** Parametri di XASSE Errati\r\n"
               "*** Parametri di XASSE Errati\r\n"
-              "*** File Dati manca.dat Errato\r\n"
+              "*** File Dati manca.dat NON Esiste\r\n"
               "*** File Dati " TORVAN_TEST_DATA " NON e` un File Regolare\r\n"
               "*** Parametri di SPEZZATA Errati\r\n"
               "*** Parametri di XLOG Errati\r\n"

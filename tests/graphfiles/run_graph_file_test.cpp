@@ -60,7 +60,7 @@ TEST_F(RunGraphFileTest, ErrorsAreListedOrNamedInOneMessageAfterTheOption)
     RunGraphFile(state, fakes.Services, main, printer, file);
     ASSERT_EQ(fakes.Out.Calls.size(), 1u);
     EXPECT_EQ(fakes.Out.Calls[0].Caption, "TORVAN: File Grafico - Controllo File");
-    EXPECT_EQ(fakes.Out.Calls[0].Text, "*** File Dati nessuno.dat Errato\r\n***\\LINEA(0,0 Comando Errato\r\n");
+    EXPECT_EQ(fakes.Out.Calls[0].Text, "*** File Dati nessuno.dat NON Esiste\r\n***\\LINEA(0,0 Comando Errato\r\n");
 
     state.ShowErrList = false;
     RunGraphFile(state, fakes.Services, main, printer, file);
