@@ -4,8 +4,8 @@
 // since the edit area keeps some bookkeeping for every line. The counters
 // give the growth of the resident memory's high-water mark while the file
 // opens (peak_MiB, reset before each opening through /proc/self/clear_refs)
-// and what is still resident once the editor has closed (held_MiB), both
-// over what was resident before the opening.
+// and what is still resident once the editor has closed
+// (kept_after_close_MiB), both over what was resident before the opening.
 //
 // A larger file is refused before it is read: the 200 MiB file (sparse) is
 // refused with its message.
@@ -87,7 +87,7 @@ void BM_OpenInEditor(benchmark::State& state)
     const std::string file = FileOfLines(static_cast<std::size_t>(state.range(0)));
     EditorBench b;
     double peak = 0;
-    double held = 0;
+    double kept = 0;
     for (auto _ : state) {
         PeakMemory memory;
         b.box.Answers = {2};  // "&Continua"
@@ -99,12 +99,12 @@ void BM_OpenInEditor(benchmark::State& state)
         state.PauseTiming();
         b.editor.Close();
         QApplication::processEvents();
-        held = std::max(held, memory.HeldMiB());
+        kept = std::max(kept, memory.HeldMiB());
         state.ResumeTiming();
     }
     fs::remove(file);
     state.counters["peak_MiB"] = peak;
-    state.counters["held_MiB"] = held;
+    state.counters["kept_after_close_MiB"] = kept;
 }
 BENCHMARK(BM_OpenInEditor)
     ->ArgName("line_bytes")

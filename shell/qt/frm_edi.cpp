@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "platform/memory_return.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/oem_text.h"
 #include "platform/qt/text_printer.h"
@@ -127,13 +128,15 @@ void FrmEdi::Open(const EdiSession& session, const std::string& caption, std::st
 }
 
 // The text goes with the window: a large file would otherwise stay held
-// until the next one is loaded.
+// until the next one is loaded. Its memory goes back to the system too, not
+// only to the allocator, so the program shrinks again once the editor closes.
 void FrmEdi::Close()
 {
     FraIns_->hide();
     hide();
     TxtEdiOld_->clear();
     TxtEdi_->clear();
+    ReturnFreedMemory();
     mainLock_.Release(this);
     if (main_ && main_->isEnabled())
         main_->activateWindow();
